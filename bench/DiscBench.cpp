@@ -1,0 +1,112 @@
+// Disc image model timings against a baseline that only copies an image file's
+// bytes into a buffer: run with --benchmark_filter to compare in one run.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+#include "disc/Fields.h"
+#include "disc/FreeSpace.h"
+#include "disc/Geometry.h"
+#include "disc/ImageFiles.h"
+#include "disc/Module1.h"
+
+namespace {
+
+// An 80-track double-sided Watford image with 40 files a side, written once.
+struct Fixture {
+    QTemporaryDir dir;
+    Platform::FileRef image{dir.filePath("bench.dsd")};
+
+    Fixture() {
+        Module1::Init();
+        for (int d = 0; d < 2; ++d) {
+            Module3::NewDisc(d, 80, true);
+            auto* side = Module1::DiscImg.data() + d * Module1::kSideSize;
+            for (int i = 0; i < 40; ++i) {
+                const bool second = i >= 31;
+                const int slot = second ? i - 31 : i;
+                const int name = (second ? 520 : 8) + 8 * slot;
+                std::memcpy(side + name, "FILE   ", 7);
+                side[name + 4] = std::uint8_t('A' + i % 26);
+                side[name + 5] = std::uint8_t('0' + i / 26);
+                side[name + 7] = '$';
+                const int sector = 780 - i * 19;
+                side[name + 256 + 4] = 0x00;
+                side[name + 256 + 5] = 0x10;  // 4 KB
+                side[name + 256 + 6] = std::uint8_t(sector >> 8);
+                side[name + 256 + 7] = std::uint8_t(sector);
+            }
+            side[261] = 31 * 8;
+            side[773] = 9 * 8;
+        }
+        Module2::SaveDisc_DSD(image);
+    }
+};
+
+Fixture& Shared() {
+    static Fixture f;
+    return f;
+}
+
+void BM_CopyFileBaseline(benchmark::State& state) {
+    std::vector<std::uint8_t> buffer(Module1::kImageSize);
+    for (auto _ : state) {
+        QFile file(Shared().image.Path());
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        std::memcpy(buffer.data(), bytes.constData(), std::size_t(bytes.size()));
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+BENCHMARK(BM_CopyFileBaseline);
+
+void BM_LoadDsd(benchmark::State& state) {
+    for (auto _ : state) Module2::LoadDisc_DSD(Shared().image);
+}
+BENCHMARK(BM_LoadDsd);
+
+void BM_CatalogueRowsBothSides(benchmark::State& state) {
+    Module2::LoadDisc_DSD(Shared().image);
+    for (auto _ : state) {
+        int chars = 0;
+        for (int d = 0; d < 2; ++d) {
+            for (int i = 0; i < Module7::GetNumberOfDirEntries(d); ++i) {
+                const int name = Module7::GetDirOffset(d, i), info = name + 256;
+                chars += (Module2::GetName(d, i) + Module3::GetFileAttr(name) + Module3::GetLoad(info) +
+                          Module3::GetExec(info) + Module3::GetSize(info) + Module3::GetSector(info))
+                             .size();
+            }
+        }
+        benchmark::DoNotOptimize(chars);
+    }
+}
+BENCHMARK(BM_CatalogueRowsBothSides);
+
+void BM_FreeSpaceMapBothSides(benchmark::State& state) {
+    Module2::LoadDisc_DSD(Shared().image);
+    for (auto _ : state) {
+        Module3::GetFreeSpaceMap(0);
+        Module3::GetFreeSpaceMap(1);
+    }
+}
+BENCHMARK(BM_FreeSpaceMapBothSides);
+
+void BM_SaveDsd(benchmark::State& state) {
+    Module2::LoadDisc_DSD(Shared().image);
+    const Platform::FileRef out(Shared().dir.filePath("out.dsd"));
+    for (auto _ : state) Module2::SaveDisc_DSD(out);
+}
+BENCHMARK(BM_SaveDsd);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// Where a side's catalogue lies in the image buffer, Acorn (31 files in sectors
+// 0-1) or Watford (a second catalogue of 31 in sectors 2-3, marked by eight
+// &AA bytes at 512). Every reader locates entries through these.
+namespace Module7 {
+
+// Byte offset of the side in the image buffer (drive * 204,800).
+int GetStartSectorOfDrive(int drive);
+
+bool IsWatfordDFS(int drive);
+
+// Entries of the side, both catalogues counted on a Watford side.
+int GetNumberOfDirEntries(int drive);
+
+// First data sector: 4 on a Watford side, else 2.
+int GetRootSector(int drive);
+
+// Absolute offset of entry index's 8-byte name record; its information record
+// lies 256 bytes further. Entries past the first catalogue's count are in the
+// second one.
+int GetDirOffset(int drive, int index);
+
+// Sector count from bytes 262-263, at most 800.
+int GetNumberOfSectors(int drive);
+
+// Raises the side's BCD sequence number by one (99 wraps to 00) and marks the
+// image modified.
+void UpdateSequenceNumber(int drive);
+
+}  // namespace Module7

@@ -1,0 +1,150 @@
+#include "disc/ImageFiles.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstring>
+
+#include "disc/FreeSpace.h"
+#include "disc/ImageBytes.h"
+#include "disc/Module1.h"
+
+using namespace Module1;
+
+namespace {
+
+void SetError(QString* error, const QString& text) {
+    if (error) *error = text;
+}
+
+// Reads at most maxBytes of the file; false (with a message) when it cannot.
+bool ReadImageFile(const Platform::FileRef& f, qint64 maxBytes, QByteArray* data, QString* error) {
+    const QString name = f.Name();
+    if (!f.Exists()) {
+        SetError(error, QStringLiteral("The disc image \"%1\" does not exist.").arg(name));
+        return false;
+    }
+    if (!f.IsRegularFile()) {
+        SetError(error, QStringLiteral("\"%1\" is not a disc image file.").arg(name));
+        return false;
+    }
+    QFile file(f.Path());
+    if (!file.open(QIODevice::ReadOnly)) {
+        SetError(error, QStringLiteral("The disc image \"%1\" cannot be opened: %2").arg(name, file.errorString()));
+        return false;
+    }
+    QByteArray bytes(int(std::min<qint64>(maxBytes, std::max<qint64>(file.size(), 0))), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            SetError(error, QStringLiteral("The disc image \"%1\" cannot be read: %2").arg(name, file.errorString()));
+            return false;
+        }
+        if (n == 0) break;  // the file shrank while we read it
+        got += n;
+    }
+    bytes.truncate(int(got));
+    *data = bytes;
+    return true;
+}
+
+bool WriteImageFile(const Platform::FileRef& f, const char* data, qint64 size, QString* error) {
+    QSaveFile file(f.Path());
+    if (!file.open(QIODevice::WriteOnly) || file.write(data, size) != size || !file.commit()) {
+        SetError(error,
+                 QStringLiteral("The disc image \"%1\" could not be saved: %2").arg(f.Name(), file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// File offset of a sector of the interleaved double-sided layout.
+constexpr int DsdSectorCount = 2 * kSectorsPerSide;  // 1,600
+int DsdBufferOffset(int fileSector) {
+    const int k = fileSector / kSectorsPerTrack;  // file track
+    const int drive = k % 2, track = k / 2, sector = fileSector % kSectorsPerTrack;
+    return drive * kSideSize + track * kTrackSize + sector * kSectorSize;
+}
+
+void BlankBothSides() {
+    Module3::NewDisc(0, 80, false);
+    Module3::NewDisc(1, 80, false);
+}
+
+}  // namespace
+
+namespace Module2 {
+
+bool LoadDisc_SSD(const Platform::FileRef& f, QString* error) {
+    QByteArray data;
+    if (!ReadImageFile(f, kSideSize, &data, error)) return false;
+    BlankBothSides();
+    std::memcpy(DiscImg.data(), data.constData(), std::size_t(data.size()));
+    gSide0LoadedSectors = int((data.size() + kSectorSize - 1) / kSectorSize);
+    Module3::GetFreeSpaceMap(0);
+    return true;
+}
+
+bool LoadDisc_DSD(const Platform::FileRef& f, QString* error) {
+    QByteArray data;
+    if (!ReadImageFile(f, kImageSize, &data, error)) return false;
+    BlankBothSides();
+    const int sectors = int((data.size() + kSectorSize - 1) / kSectorSize);
+    int side0 = 0;
+    for (int i = 0; i < sectors; ++i) {
+        const int from = i * kSectorSize;
+        const int n = std::min(kSectorSize, int(data.size()) - from);  // a partial last sector as far as it goes
+        std::memcpy(DiscImg.data() + DsdBufferOffset(i), data.constData() + from, std::size_t(n));
+        if ((i / kSectorsPerTrack) % 2 == 0) ++side0;
+    }
+    gSide0LoadedSectors = side0;
+    Module3::GetFreeSpaceMap(0);
+    Module3::GetFreeSpaceMap(1);
+    return true;
+}
+
+bool SaveDisc_DSD(const Platform::FileRef& f, QString* error) {
+    QByteArray out(kImageSize, Qt::Uninitialized);
+    for (int i = 0; i < DsdSectorCount; ++i)
+        std::memcpy(out.data() + i * kSectorSize, DiscImg.data() + DsdBufferOffset(i), kSectorSize);
+    if (!WriteImageFile(f, out.constData(), out.size(), error)) return false;
+    gDirty = false;
+    return true;
+}
+
+bool SaveDisc_SSD(const Platform::FileRef& f, QString* error) {
+    const int sectors = std::min(kSectorsPerSide, std::max(Module3::GetSectorsUsed(0) + 1, gSide0LoadedSectors));
+    if (!WriteImageFile(f, reinterpret_cast<const char*>(DiscImg.data()), qint64(sectors) * kSectorSize, error))
+        return false;
+    gDirty = false;
+    return true;
+}
+
+}  // namespace Module2
+
+namespace Module3 {
+
+void NewDisc(int drive, int tracks, bool watford) {
+    gDirty = false;
+    const int base = ImageBytes::SideBase(drive);
+    std::fill(DiscImg.begin() + base, DiscImg.begin() + base + kSideSize, 0);
+    if (drive == 0) gSide0LoadedSectors = 0;
+    const int n = tracks * kSectorsPerTrack;
+    ImageBytes::Side(drive, 262) = std::uint8_t(n / 256);
+    ImageBytes::Side(drive, 263) = std::uint8_t(n & 255);
+    if (watford) {
+        for (int i = 512; i < 520; ++i) ImageBytes::Side(drive, i) = 0xAA;
+        ImageBytes::Side(drive, 774) = std::uint8_t(n / 256);
+        ImageBytes::Side(drive, 775) = std::uint8_t(n & 255);
+    }
+    GetFreeSpaceMap(drive);
+}
+
+void NewImage(bool doubleSided, int tracks, bool watford) {
+    NewDisc(1, 80, doubleSided && watford);
+    NewDisc(0, tracks, watford);
+}
+
+}  // namespace Module3
