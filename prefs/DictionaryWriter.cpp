@@ -1,0 +1,142 @@
+#include "prefs/DictionaryWriter.h"
+
+#include <QSaveFile>
+
+#include <unordered_set>
+
+#include "prefs/ValueText.h"
+
+namespace XMLDictionary {
+namespace {
+
+const QLatin1String kDeclaration("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+const QLatin1String kDoctype(
+    "<!DOCTYPE xmldict PUBLIC \"-//Pellworth//DTD XMLDICT 1.1//EN\" "
+    "\"http://www.pellworth.com/DTDs/XMLDictionary-1.1.dtd\">");
+const QLatin1String kAppleDoctype(
+    "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">");
+constexpr int kBase64LineWidth = 45;
+
+QString LineStart(int level) { return u'\n' + QString(level, u'\t'); }
+
+// Appends child to parent on a line of its own at the level; a closing child
+// also gets its end tag on a new line at the same level.
+void AppendIndented(XmlNode& parent, XmlNode child, int level, bool closing) {
+    parent.children.push_back(XmlNode::Text(LineStart(level)));
+    if (closing) child.children.push_back(XmlNode::Text(LineStart(level)));
+    parent.children.push_back(std::move(child));
+}
+
+XmlNode WithText(const char* name, const QString& text) {
+    XmlNode e = XmlNode::Element(QLatin1String(name));
+    e.children.push_back(XmlNode::Text(text));
+    return e;
+}
+
+// Base64 text in lines of 45 characters, each at the element's own level.
+XmlNode Base64Element(const char* name, const QByteArray& bytes, int level) {
+    XmlNode e = XmlNode::Element(QLatin1String(name));
+    const QString text = QString::fromLatin1(bytes.toBase64());
+    for (qsizetype i = 0; i < text.size(); i += kBase64LineWidth)
+        AppendIndented(e, XmlNode::Text(text.mid(i, kBase64LineWidth)), level, false);
+    return e;
+}
+
+// One export: remembers every container it has entered, so that one met again
+// is written empty.
+class Writer {
+public:
+    explicit Writer(bool apple) : apple_(apple) {}
+
+    void Entries(const Dictionary& d, XmlNode& node, int depth) {
+        if (!Enter(&d)) return;
+        for (int i = 0; i < d.Count(); ++i) Entry(&d.KeyAt(i), d.ValueAt(i), node, depth);
+    }
+
+    void Items(const Array& a, XmlNode& node, int depth) {
+        if (!Enter(&a)) return;
+        for (const Value& v : a.items) Entry(nullptr, v, node, depth);
+    }
+
+private:
+    bool Enter(const void* container) { return entered_.insert(container).second; }
+
+    void Entry(const QString* key, const Value& value, XmlNode& node, int depth) {
+        if (key) AppendIndented(node, WithText("key", *key), depth, false);
+        bool closing = false;
+        XmlNode element = ValueElement(value, depth, closing);
+        AppendIndented(node, std::move(element), depth, closing);
+    }
+
+    XmlNode ValueElement(const Value& v, int depth, bool& closing) {
+        const auto empty = [](const char* name) { return XmlNode::Element(QLatin1String(name)); };
+        switch (v.Kind()) {
+            case ValueKind::Nil: return empty(apple_ ? "false" : "null");
+            case ValueKind::Boolean: return empty(*v.If<bool>() ? "true" : "false");
+            case ValueKind::Integer: {
+                const qint32 n = v.If<qint32>() ? *v.If<qint32>() : Narrow(*v.If<qint64>());
+                return WithText("integer", QString::number(n));
+            }
+            case ValueKind::Double: return WithText("real", RealText(*v.If<double>()));
+            case ValueKind::Date: return WithText("date", DateText(*v.If<QDateTime>()));
+            case ValueKind::String: return WithText("string", *v.If<QString>());
+            case ValueKind::Colour:
+                if (apple_) return empty("false");
+                return WithText("color", u'#' + QString::number(v.If<Colour>()->value, 16).toUpper());
+            case ValueKind::Dictionary: {
+                XmlNode e = empty("dict");
+                Entries(**v.If<DictionaryRef>(), e, depth + 1);
+                closing = true;
+                return e;
+            }
+            case ValueKind::Array: {
+                XmlNode e = empty("array");
+                Items(**v.If<ArrayRef>(), e, depth + 1);
+                closing = true;
+                return e;
+            }
+            case ValueKind::Bytes: closing = true; return Base64Element("data", *v.If<QByteArray>(), depth);
+            case ValueKind::File:
+                if (apple_) return empty("false");
+                closing = true;
+                return Base64Element("file", v.If<Platform::FileRef>()->Path().toUtf8(), depth);
+        }
+        return empty(apple_ ? "false" : "null");
+    }
+
+    bool apple_;
+    std::unordered_set<const void*> entered_;
+};
+
+}  // namespace
+
+XmlNode ExportXML(const Dictionary& d, bool apple) {
+    Writer writer(apple);
+    XmlNode root = XmlNode::Element(QLatin1String(apple ? "plist" : "xmldict"));
+    root.attributes.emplace_back(QStringLiteral("version"), QLatin1String(apple ? "1.0" : "1.1"));
+    if (apple) {
+        XmlNode dict = XmlNode::Element(QStringLiteral("dict"));
+        writer.Entries(d, dict, 1);
+        AppendIndented(root, std::move(dict), 0, true);
+    } else {
+        writer.Entries(d, root, 1);
+    }
+    root.children.push_back(XmlNode::Text(LineStart(0)));
+    return root;
+}
+
+QString ExportXMLString(const Dictionary& d, bool apple) {
+    return kDeclaration + u'\n' + (apple ? kAppleDoctype : kDoctype) + u'\n' + ExportXML(d, apple).ToXml() + u'\n';
+}
+
+bool SaveXML(const Dictionary& d, const Platform::FileRef& file, bool apple) {
+    if (file.IsNone()) return false;
+    QSaveFile f(file.Path());
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = ExportXMLString(d, apple).toUtf8();
+    // Until commit() the old file stays as it was; an uncommitted QSaveFile is discarded.
+    return f.write(bytes) == bytes.size() && f.commit();
+}
+
+}  // namespace XMLDictionary
