@@ -59,13 +59,14 @@ bool ReadFiles(int drive, std::vector<File>* files) {
 // past the side.
 bool LayOut(int drive, std::vector<File>& files) {
     std::stable_sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.start < b.start; });
+    const int end = Module7::GetNumberOfSectors(drive);
     int next = Module7::GetRootSector(drive);
     for (File& f : files) {
-        if (f.start + f.sectors > Module1::kSectorsPerSide) return false;
+        if (f.start + f.sectors > Module1::kSectorsPerSide || next + f.sectors > end) return false;
         f.newStart = next;
         next += f.sectors;
     }
-    return next <= Module7::GetNumberOfSectors(drive);
+    return true;
 }
 
 void WriteSlot(int drive, Records::Place place, const File& f) {

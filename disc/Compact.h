@@ -12,9 +12,9 @@ namespace Module6 {
 // moved yet nor lead a read out of the side; each file keeps its bytes, name
 // and attributes and each catalogue ends in descending order. When the files
 // cannot all be laid out within the side (together they need more sectors than
-// it has, a file reaches past its last sector, or there are more entries than
-// the catalogues hold) it refuses with a message, changes nothing and answers
-// True. Otherwise the image is marked modified, also when nothing moved, the
+// its catalogue gives it, a file reaches past the 800 sectors of the side's
+// buffer, or count bytes claim more entries than the catalogues' slots hold) it
+// refuses with a message, changes nothing and answers True. Otherwise the image is marked modified, also when nothing moved, the
 // sequence number stays, and the free-space table is rebuilt.
 bool Compact(int drive);
 

@@ -117,6 +117,8 @@ TEST_F(Compact, FragmentedAcornSide) {
     EXPECT_FALSE(Module6::Compact(1));
     EXPECT_TRUE(Module1::gDirty);
     ExpectOneGapFrom(1, 2);
+    Fixture::Poke(1, 262, QByteArray(2, '\0'));
+    EXPECT_FALSE(Module6::Compact(1)) << "an empty side has nothing that could not fit";
 }
 
 TEST_F(Compact, WatfordSideFillsItsFirstCatalogueFromTheSecond) {
