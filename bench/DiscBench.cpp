@@ -8,10 +8,12 @@
 
 #include <cstring>
 
+#include "disc/Compact.h"
 #include "disc/Fields.h"
 #include "disc/FreeSpace.h"
 #include "disc/Geometry.h"
 #include "disc/ImageFiles.h"
+#include "disc/Import.h"
 #include "disc/Module1.h"
 
 namespace {
@@ -101,6 +103,82 @@ void BM_SaveDsd(benchmark::State& state) {
     for (auto _ : state) Module2::SaveDisc_DSD(out);
 }
 BENCHMARK(BM_SaveDsd);
+
+// 31 host files of 257 bytes to 5 KB, every other one with a .INF side file.
+struct HostFiles {
+    QTemporaryDir dir;
+    std::vector<Platform::FileRef> files;
+
+    HostFiles() {
+        for (int i = 0; i < 31; ++i) {
+            const QString name = QStringLiteral("HOST%1").arg(i);
+            QFile data(dir.filePath(name));
+            data.open(QIODevice::WriteOnly);
+            data.write(QByteArray(256 * (1 + i % 20) + 1, char('A' + i % 26)));
+            if (i % 2) {
+                QFile inf(dir.filePath(name + ".INF"));
+                inf.open(QIODevice::WriteOnly);
+                inf.write(QStringLiteral("$.FILE%1   001900 008023 000100 L \n").arg(i, 2, 10, QChar('0')).toLatin1());
+            }
+            files.emplace_back(dir.filePath(name));
+        }
+    }
+};
+
+void BM_Import31FilesIntoBlankSide(benchmark::State& state) {
+    static HostFiles host;
+    Module1::Init();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Module3::NewDisc(0, 80, false);
+        state.ResumeTiming();
+        for (const Platform::FileRef& f : host.files) Module2::ImportFile(0, f);
+    }
+    if (Module7::GetNumberOfDirEntries(0) != 31) state.SkipWithError("not every file was imported");
+    state.SetItemsProcessed(state.iterations() * 31);
+}
+BENCHMARK(BM_Import31FilesIntoBlankSide)->Unit(benchmark::kMicrosecond);
+
+// A Watford side of 25 + 12 files of 1 to 12 sectors, a free sector below each.
+std::vector<std::uint8_t> FragmentedWatfordSide() {
+    Module1::Init();
+    Module3::NewDisc(0, 80, true);
+    auto* side = Module1::DiscImg.data();
+    int sector = 790;
+    for (int i = 0; i < 37; ++i) {
+        const bool second = i < 12;  // the second catalogue holds the highest files
+        const int slot = second ? i : i - 12;
+        const int name = (second ? 520 : 8) + 8 * slot;
+        const int sectors = 1 + i % 12;
+        sector -= sectors + 1;
+        std::memcpy(side + name, "FRAG   ", 7);
+        side[name + 4] = std::uint8_t('A' + i % 26);
+        side[name + 5] = std::uint8_t('0' + i / 26);
+        side[name + 7] = '$';
+        const int length = sectors * 256 - 10;
+        side[name + 256 + 4] = std::uint8_t(length);
+        side[name + 256 + 5] = std::uint8_t(length >> 8);
+        side[name + 256 + 6] = std::uint8_t(sector >> 8);
+        side[name + 256 + 7] = std::uint8_t(sector);
+        std::memset(side + sector * 256, i, std::size_t(length));
+    }
+    side[261] = 25 * 8;
+    side[773] = 12 * 8;
+    return {side, side + Module1::kSideSize};
+}
+
+void BM_CompactFragmentedWatfordSide(benchmark::State& state) {
+    const std::vector<std::uint8_t> fragmented = FragmentedWatfordSide();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::copy(fragmented.begin(), fragmented.end(), Module1::DiscImg.begin());
+        state.ResumeTiming();
+        Module6::Compact(0);
+    }
+    if (Module1::FreeSpaceNum[0] != 1 || Module7::GetNumberOfDirEntries(0) != 37)
+        state.SkipWithError("the side was not compacted");
+}
+BENCHMARK(BM_CompactFragmentedWatfordSide)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

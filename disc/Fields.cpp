@@ -37,12 +37,32 @@ int LengthOf(int info) { return ((At(info + 6) >> 4) & 3) << 16 | At(info + 5) <
 }  // namespace Module3
 
 namespace Module2 {
+namespace {
+
+// The seven name characters of the name record at o, bit 7 cleared.
+QString NameChars(int o) {
+    QString chars;
+    for (int i = 0; i < 7; ++i) chars += QChar(At(o + i) & 127);
+    return chars;
+}
+
+QString DirectoryAndPoint(int o) { return QChar(At(o + 7) & 127) + QStringLiteral("."); }
+
+}  // namespace
 
 QString GetName(int drive, int index) {
     const int o = Module7::GetDirOffset(drive, index);
-    QString chars;
-    for (int i = 0; i < 7; ++i) chars += QChar(At(o + i) & 127);
-    return QChar(At(o + 7) & 127) + QStringLiteral(".") + chars.trimmed();
+    return DirectoryAndPoint(o) + NameChars(o).trimmed();
+}
+
+QString GetListName(int drive, int index) {
+    const int o = Module7::GetDirOffset(drive, index);
+    QString chars = NameChars(o);
+    const int cr = chars.indexOf(QChar(13));
+    if (cr >= 0) chars.truncate(cr);
+    while (chars.startsWith(QLatin1Char(' '))) chars.remove(0, 1);
+    while (chars.endsWith(QLatin1Char(' '))) chars.chop(1);
+    return DirectoryAndPoint(o) + chars;
 }
 
 int GetPos(int drive, const QString& name) {

@@ -28,6 +28,11 @@ namespace Module2 {
 // cleared, trimmed. Not cut at a CR.
 QString GetName(int drive, int index);
 
+// The name as the catalogue lists show it: the seven name characters (bit 7
+// cleared) cut before the first CR and stripped of blanks at both ends, after
+// the directory character and a point.
+QString GetListName(int drive, int index);
+
 // Index of the first entry whose name equals `name` ignoring case, or -1. An
 // entry whose directory character is NUL ends the search.
 int GetPos(int drive, const QString& name);

@@ -24,4 +24,8 @@ unsigned Value(const QString& text) {
     return v;
 }
 
+unsigned Field18(const QString& text) {
+    return (Value(text.mid(0, 2)) & 3u) << 16 | (Value(text.mid(2, 2)) & 0xFFu) << 8 | (Value(text.mid(4, 2)) & 0xFFu);
+}
+
 }  // namespace Hex

@@ -16,4 +16,10 @@ inline QString Pair(unsigned value) { return Digits(value & 0xFF, 2); }
 // fails and never overflows (only the last eight digits count).
 unsigned Value(const QString& text);
 
+// A six-digit address or length text as the catalogue stores it, each pair of
+// digits read by Value: digits 5-6 give bits 7-0, digits 3-4 bits 15-8 and of
+// digits 1-2 only the two lowest bits count, as bits 17-16 (so "FF1900" and
+// "031900" both give &31900). A short text gives what its pairs hold.
+unsigned Field18(const QString& text);
+
 }  // namespace Hex

@@ -1,0 +1,132 @@
+#include "disc/Import.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+#include "disc/Fields.h"
+#include "disc/FreeSpace.h"
+#include "disc/Geometry.h"
+#include "disc/Hex.h"
+#include "disc/HostNames.h"
+#include "disc/ImageBytes.h"
+#include "disc/InfFile.h"
+#include "disc/Module1.h"
+#include "disc/Records.h"
+#include "platform/Dialogs.h"
+
+namespace Module2 {
+namespace {
+
+// A refusal: the message is shown and the import answers True.
+bool Refuse(const QString& message) {
+    Platform::MsgBox(message);
+    return true;
+}
+
+// Reads at most maxBytes of a regular file; false when it cannot be opened or read.
+bool ReadFile(const Platform::FileRef& f, qint64 maxBytes, QByteArray* bytes) {
+    QFile file(f.Path());
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    *bytes = file.read(maxBytes);
+    return file.error() == QFileDevice::NoError;
+}
+
+// First sector of the first gap of the side that holds `bytes`, or -1.
+int FirstFit(int drive, qint64 bytes) {
+    for (int k = 0; k < Module1::FreeSpaceNum[drive]; ++k)
+        if (qint64(Module1::FreeSpaceLen[drive][k]) * Module1::kSectorSize >= bytes) return Module1::FreeSpaceMap[drive][k];
+    return -1;
+}
+
+int StartSectorAt(int drive, Records::Place place) {
+    return Module3::StartSectorOf(Records::NameRecord(drive, place) + 256);
+}
+
+// Slot of the first entry of a catalogue that starts below sector s, or -1.
+int FirstBelow(int drive, int catalogue, int s) {
+    const int count = Records::Count(drive, catalogue);
+    for (int slot = 0; slot < count; ++slot)
+        if (StartSectorAt(drive, {catalogue, slot}) < s) return slot;
+    return -1;
+}
+
+// Where an entry starting at sector s belongs: among the second catalogue's
+// files when it lies below one of them, else among the first's; above all of
+// a full first catalogue it goes after the second's last entry.
+Records::Place PlaceFor(int drive, int s) {
+    if (Module7::IsWatfordDFS(drive)) {
+        const int slot = FirstBelow(drive, 1, s);
+        if (slot >= 0) return {1, slot};
+    }
+    const int m = Records::Count(drive, 0);
+    const int p = FirstBelow(drive, 0, s);
+    if (p == 0 && m >= Records::kSlots) return {1, Records::Count(drive, 1)};
+    return {0, p >= 0 ? p : m};
+}
+
+bool SideIsFull(int drive) {
+    const bool firstFull = Records::Count(drive, 0) >= Records::kSlots;
+    if (!Module7::IsWatfordDFS(drive)) return firstFull;
+    return firstFull && Records::Count(drive, 1) >= Records::kSlots;
+}
+
+void InsertEntry(int drive, Records::Place place, const QString& name, const InfFile::Fields& values, int start) {
+    for (int slot = Records::kSlots - 1; slot > place.slot; --slot)
+        Records::CopySlot(drive, place.catalogue, slot - 1, slot);
+    Records::CountByte(drive, place.catalogue) += 8;
+    const int o = Records::NameRecord(drive, place);
+    Records::SetName(o, name, InfFile::IsLocked(values.attr));
+    Records::SetLoad(o + 256, Hex::Field18(values.load));
+    Records::SetExec(o + 256, Hex::Field18(values.exec));
+    Records::SetLength(o + 256, Hex::Field18(values.length));
+    Records::SetStartSector(o + 256, start);
+}
+
+}  // namespace
+
+bool ImportFile(int drive, const Platform::FileRef& f) {
+    if (f.Name().endsWith(QLatin1String(".INF"), Qt::CaseInsensitive) || f.IsFolder()) return false;
+    if (!f.IsRegularFile()) return Refuse(QStringLiteral("File ") + f.Name() + QStringLiteral(" Is Not A Regular File"));
+    const qint64 length = f.Length();
+
+    InfFile::Fields values{QString(), QStringLiteral("000000"), QStringLiteral("000000"),
+                           Hex::Digits(unsigned(std::min<qint64>(length, 0xFFFFFF)), 6), QStringLiteral(" ")};
+    bool named = false;
+    const Platform::FileRef side = InfFile::FindSideFile(f);
+    if (!side.IsNone()) {
+        QByteArray bytes;
+        if (!ReadFile(side, 4096, &bytes)) return Refuse(QStringLiteral("Cannot Read File ") + side.Name());
+        named = InfFile::Parse(InfFile::FirstLine(bytes), &values);
+    }
+
+    // Room for the larger of the two lengths, so the entry never claims sectors it was not given.
+    const qint64 extent = std::max<qint64>(length, Hex::Field18(values.length));
+    const int start = FirstFit(drive, extent);
+    if (start < 0) return Refuse(QStringLiteral("Not Enough Free Contiguous Space on Disc"));
+    if (SideIsFull(drive)) return Refuse(QStringLiteral("Directory Full"));
+
+    const QString name = DfsNameFor(named ? values.name : f.Name().trimmed().left(9));
+    if (GetPos(drive, name) >= 0) return Refuse(QStringLiteral("File ") + name + QStringLiteral(" Already Exists"));
+
+    const Records::Place place = PlaceFor(drive, start);
+    if (Records::Count(drive, place.catalogue) >= Records::kSlots)
+        return Refuse(place.catalogue == 1 ? QStringLiteral("Second Directory Full - Please Compact Disc")
+                                           : QStringLiteral("Directory Full"));
+
+    QByteArray data;
+    if (!ReadFile(f, length, &data) || data.size() != length)
+        return Refuse(QStringLiteral("Cannot Read File ") + f.Name());
+
+    InsertEntry(drive, place, name, values, start);
+    const int base = ImageBytes::SideBase(drive) + start * Module1::kSectorSize;
+    const int sectors = Module3::SectorsCovered(int(extent));
+    std::fill_n(Module1::DiscImg.begin() + base, sectors * Module1::kSectorSize, std::uint8_t(0));
+    std::copy(data.cbegin(), data.cend(), Module1::DiscImg.begin() + base);
+
+    Module7::UpdateSequenceNumber(drive);
+    Module3::GetFreeSpaceMap(drive);
+    return false;
+}
+
+}  // namespace Module2

@@ -1,0 +1,79 @@
+#include "disc/InfFile.h"
+
+#include "disc/Fields.h"
+#include "disc/Geometry.h"
+
+namespace InfFile {
+namespace {
+
+// Column n (from 1) is a blank; false past the end of the line.
+bool BlankAt(const QString& line, int n) { return n <= line.size() && line.at(n - 1) == QLatin1Char(' '); }
+
+// Columns from..from+count-1 (from 1), as much of them as the line has.
+QString Columns(const QString& line, int from, int count = -1) { return line.mid(from - 1, count); }
+
+bool FitsSixDigitLayout(const QString& line) {
+    return line.size() >= 30 && line.at(1) == QLatin1Char('.') && BlankAt(line, 11) && BlankAt(line, 18) &&
+           BlankAt(line, 25);
+}
+
+bool FitsEightDigitLayout(const QString& line) {
+    return line.size() >= 37 && BlankAt(line, 11) && BlankAt(line, 20) && BlankAt(line, 29) && BlankAt(line, 38);
+}
+
+}  // namespace
+
+QString Line(const QString& name, const QString& load, const QString& exec, const QString& length,
+             const QString& attr) {
+    return name.leftJustified(10, QLatin1Char(' ')) + QLatin1Char(' ') + load + QLatin1Char(' ') + exec +
+           QLatin1Char(' ') + length + QLatin1Char(' ') + attr + QLatin1Char(' ');
+}
+
+QString LineFor(int drive, int index) {
+    QString name = Module2::GetListName(drive, index);
+    for (QChar& c : name)
+        if (c.unicode() < 32 || c.unicode() == 127) c = QLatin1Char('_');
+    const int o = Module7::GetDirOffset(drive, index);
+    return Line(name, Module3::GetLoad(o + 256), Module3::GetExec(o + 256), Module3::GetSize(o + 256),
+                Module3::GetFileAttr(o));
+}
+
+Platform::FileRef SideFileOf(const Platform::FileRef& hostFile) {
+    return hostFile.Parent().Child(hostFile.Name() + QStringLiteral(".INF"));
+}
+
+Platform::FileRef FindSideFile(const Platform::FileRef& hostFile) {
+    for (const char* suffix : {".INF", ".inf"}) {
+        const Platform::FileRef f = hostFile.Parent().Child(hostFile.Name() + QLatin1String(suffix));
+        if (f.IsRegularFile()) return f;
+    }
+    return {};
+}
+
+QString FirstLine(const QByteArray& bytes) {
+    qsizetype end = bytes.size();
+    for (const char stop : {'\r', '\n'}) {
+        const qsizetype at = bytes.indexOf(stop);
+        if (at >= 0 && at < end) end = at;
+    }
+    return QString::fromLatin1(bytes.left(end));
+}
+
+bool Parse(const QString& line, Fields* fields) {
+    bool matched = false;
+    if (FitsSixDigitLayout(line)) {
+        *fields = {Columns(line, 1, 9).trimmed(), Columns(line, 12, 6), Columns(line, 19, 6), Columns(line, 26, 6),
+                   Columns(line, 33, 1)};
+        matched = true;
+    }
+    if (FitsEightDigitLayout(line)) {
+        *fields = {Columns(line, 1, 9).trimmed(), Columns(line, 14, 6), Columns(line, 23, 6), Columns(line, 32, 6),
+                   Columns(line, 39)};
+        matched = true;
+    }
+    return matched;
+}
+
+bool IsLocked(const QString& attr) { return attr.contains(QLatin1Char('L'), Qt::CaseInsensitive); }
+
+}  // namespace InfFile
