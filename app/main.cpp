@@ -1,49 +1,26 @@
-// Start-up of Fennick. Until the main window stands, a small window shows the
-// status of the image given on the command line (or of a blank image).
-#include <QApplication>
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QWidget>
-
-#include "disc/FreeSpace.h"
-#include "disc/ImageFiles.h"
-#include "disc/Module1.h"
+// Start-up: the application object with its menu bar, then the main window,
+// then the event loop. An image named on the command line is opened as the
+// desktop's open-document request would open it.
+#include "app/Accessors.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/QtDialogs.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    class App app(argc, argv);
+    frmMainMenu();  // the menu bar exists before any window
     Platform::QtDialogs dialogs;
     Platform::SetDialogs(&dialogs);
 
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    QLabel* status[2] = {new QLabel(&window), new QLabel(&window)};
-    for (QLabel* l : status) {
-        l->setTextFormat(Qt::PlainText);
-        layout->addWidget(l);
-    }
-    Module1::SetStatusSink([&](int i, const QString& text) { status[i & 1]->setText(text); });
+    class frmMain* window = frmMain();
+    dialogs.SetParent(window);
 
-    Module1::Init();
-    Module3::NewImage(true, 80, false);
-    Module1::gsRoot = QStringLiteral("NewDisc.dsd");
     const QStringList args = app.arguments();
-    if (args.size() > 1) {
-        const Platform::FileRef f(args.at(1));
-        const bool dsd = f.Name().toUpper().contains(QLatin1String(".DSD"));
-        QString error;
-        if ((dsd ? Module2::LoadDisc_DSD(f, &error) : Module2::LoadDisc_SSD(f, &error))) {
-            Module1::gsRoot = f.Name();
-            Module1::gsFile = f;
-        } else {
-            Platform::MsgBox(error, QStringLiteral("Fennick"));
-        }
-    }
-    Module3::ShowFree(0);
-    Module3::ShowFree(1);
-    window.setWindowTitle(QStringLiteral("Fennick - ") + Module1::gsRoot);
-    window.resize(800, 200);
-    window.show();
-    return app.exec();
+    if (args.size() > 1 && !args.at(1).isEmpty()) app.Event_OpenDocument(Platform::FileRef(args.at(1)));
+
+    const int code = app.exec();
+    Platform::SetDialogs(nullptr);
+    return code;
 }

@@ -1,0 +1,81 @@
+#include "app/CatalogueList.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+CatalogueList::CatalogueList(int index, QWidget* parent) : QTreeWidget(parent), index_(index) {
+    setObjectName(QStringLiteral("lvwDB"));
+    setColumnCount(6);
+    setHeaderHidden(false);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDropIndicatorShown(false);
+    setSortingEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    header()->setSectionsMovable(false);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    header()->setStretchLastSection(false);
+}
+
+void CatalogueList::SetColumnPercentages(const QList<int>& percents) {
+    percents_ = percents;
+    ApplyColumnWidths();
+}
+
+void CatalogueList::ApplyColumnWidths() {
+    const int w = viewport()->width();
+    for (int c = 0; c < percents_.size() && c < columnCount(); ++c) setColumnWidth(c, w * percents_[c] / 100);
+}
+
+void CatalogueList::resizeEvent(QResizeEvent* event) {
+    QTreeWidget::resizeEvent(event);
+    ApplyColumnWidths();
+}
+
+void CatalogueList::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid()) emit CellClick(this, at.row(), at.column());
+    QTreeWidget::mousePressEvent(event);
+}
+
+void CatalogueList::focusInEvent(QFocusEvent* event) {
+    QTreeWidget::focusInEvent(event);
+    emit GotFocus(this);
+}
+
+void CatalogueList::StartEdit(QTreeWidgetItem* item) {
+    if (!item) return;
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    editing_ = indexFromItem(item, 0);
+    scrollToItem(item);
+    editItem(item, 0);
+}
+
+bool CatalogueList::IsEditing() const { return editing_.isValid() && state() == QAbstractItemView::EditingState; }
+
+void CatalogueList::CancelEdit() {
+    if (!editing_.isValid()) return;
+    if (QLineEdit* editor = viewport()->findChild<QLineEdit*>()) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    else {
+        editing_ = QPersistentModelIndex();
+        emit EditEscaped(this);
+    }
+}
+
+void CatalogueList::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const QPersistentModelIndex edited = editing_;
+    editing_ = QPersistentModelIndex();
+    QTreeWidget::closeEditor(editor, hint);
+    if (!edited.isValid()) return;
+    // Escape reverts; Enter and a loss of focus have committed the text first.
+    if (hint == QAbstractItemDelegate::RevertModelCache) emit EditEscaped(this);
+    else emit CellAction(this, edited.row(), edited.column());
+}

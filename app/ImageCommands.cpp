@@ -1,0 +1,93 @@
+// Opening, saving and making new images in the main window.
+#include "app/FileTypes.h"
+#include "app/MainWindow.h"
+#include "disc/ImageFiles.h"
+#include "disc/Module1.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+bool HasDsdName(const Platform::FileRef& f) { return f.Name().toUpper().contains(QLatin1String(".DSD")); }
+
+bool HasSingleSidedName(const Platform::FileRef& f) {
+    const QString upper = f.Name().toUpper();
+    return upper.contains(QLatin1String(".SSD")) || upper.contains(QLatin1String(".IMG"));
+}
+
+}  // namespace
+
+bool frmMain::QuerySaveChanges() {
+    switch (Platform::Dialog().Ask(QStringLiteral("Save your changes now ?"), QStringLiteral("Changes will be lost"),
+                                   Platform::Buttons::YesNoCancel)) {
+        case Platform::Answer::Yes: return DiscSave(Module1::gsFile);
+        case Platform::Answer::No: return true;
+        default: return false;
+    }
+}
+
+bool frmMain::DiscSave(const Platform::FileRef& f) {
+    Platform::FileRef target = f;
+    if (target.IsNone()) {
+        target = Platform::Dialog().ChooseSaveFile(QStringLiteral("Save Disc Image"), Module1::gsRoot,
+                                                   {FileTypes1::Any().Filter()});
+        if (target.IsNone()) return false;
+    }
+    const bool dsd = HasDsdName(target);
+    if (!dsd && !lvwDB(1)->isHidden() &&
+        Platform::Dialog().Ask(QStringLiteral("\"%1\" is a single-sided image name: side 1 of this disc will not be "
+                                              "saved in it.")
+                                   .arg(target.Name()),
+                               QStringLiteral("Save Disc Image"), Platform::Buttons::OkCancel) != Platform::Answer::Ok)
+        return false;
+
+    QString error;
+    const bool saved = dsd ? Module2::SaveDisc_DSD(target, &error) : Module2::SaveDisc_SSD(target, &error);
+    if (!saved) {
+        Platform::MsgBox(error, QStringLiteral("Save Disc Image"));
+        return false;
+    }
+    Module1::gsRoot = target.Name();
+    Module1::gsFile = target;
+    SetTitle();
+    return true;
+}
+
+bool frmMain::OpenDisc(const Platform::FileRef& f) {
+    const bool dsd = HasDsdName(f);
+    if (!dsd && !HasSingleSidedName(f)) {
+        Platform::MsgBox(QStringLiteral("\"%1\" is not a disc image: its name must end in .ssd, .dsd or .img.")
+                             .arg(f.Name()),
+                         QStringLiteral("Open Disc Image"));
+        return false;
+    }
+    QString error;
+    if (!(dsd ? Module2::LoadDisc_DSD(f, &error) : Module2::LoadDisc_SSD(f, &error))) {
+        Platform::MsgBox(error, QStringLiteral("Open Disc Image"));
+        return false;
+    }
+    Module1::gsRoot = f.Name();
+    Module1::gsFile = f;
+    ShowImage(dsd);
+    return true;
+}
+
+void frmMain::ShowImage(bool doubleSided) {
+    ShowSides(doubleSided);
+    if (doubleSided) GetRootTitles(1);
+    GetRootTitles(0);
+}
+
+void frmMain::MakeNewImage(bool doubleSided, int tracks, bool watford) {
+    if (Module1::gDirty && !QuerySaveChanges()) return;
+    Module1::gsRoot = doubleSided ? QStringLiteral("NewDisc.dsd") : QStringLiteral("NewDisc.ssd");
+    Module1::gsFile = Platform::FileRef();
+    Module3::NewImage(doubleSided, tracks, watford);
+    ShowImage(doubleSided);
+}
+
+void frmMain::DiscNew80DSD() { MakeNewImage(true, 80, false); }
+void frmMain::DiscNew80DSDWatford() { MakeNewImage(true, 80, true); }
+void frmMain::DiscNew80SSD() { MakeNewImage(false, 80, false); }
+void frmMain::DiscNew80SSDWatford() { MakeNewImage(false, 80, true); }
+void frmMain::DiscNew40SSD() { MakeNewImage(false, 40, false); }
+void frmMain::DiscNew40SSDWatford() { MakeNewImage(false, 40, true); }

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QSerialPort>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+
+#include "app/CatalogueList.h"
+#include "app/MenuItemNames.h"
+#include "platform/FileRef.h"
+
+class frmMainMenu;
+
+// The main window: side 0's catalogue on the left and, for a double-sided
+// image, side 1's on the right, each over a status line with its free space.
+// It also owns the serial port control and the link's receive timer.
+// There is one, made through frmMain(), living as long as the program.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    frmMain();
+    ~frmMain() override;
+
+    // Controls. Indexes are sides, 0 or 1.
+    CatalogueList* lvwDB(int index) const;
+    QGroupBox* StatusBox(int index) const;
+    QLabel* MsgText(int index) const;
+    QTimer* tmrRefresh() const { return tmrRefresh_; }
+    QSerialPort* Serial1() const { return serial1_; }
+    QTimer* Timer4() const { return timer4_; }
+
+    // One accessor per menu item, looked up by name in the window's menu bar.
+#define FENNICK_ITEM_ACCESSOR(name) QAction* name() const { return MenuItem(QStringLiteral(#name)); }
+    FENNICK_MENU_ITEMS(FENNICK_ITEM_ACCESSOR)
+#undef FENNICK_ITEM_ACCESSOR
+    QAction* FileViewAsWordwise(int index) const;
+
+    // Lays out one pane (list 1 hidden) or two panes of paneWidth pixels.
+    void SizeControls(int paneWidth);
+    // The content area's height (below the menu bar), which the panes fill.
+    int ContentHeight() const;
+    // Sets the content area's size.
+    void SetContentSize(int width, int height);
+
+    // Catalogue panes.
+    void GetRootTitles(int drive);
+    void MakeRootColumns(int drive);
+    // The catalogue index of the row the user works on in list cur_drive, or -1.
+    int SelectedEntry() const;
+    // Catalogue indexes of the selected rows of list cur_drive, top to bottom.
+    QList<int> SelectedEntries() const;
+
+    // Image commands.
+    // Asks whether to save unsaved changes; false when the user cancelled or
+    // the save did not happen, so the caller must stop.
+    bool QuerySaveChanges();
+    // Saves to f, or asks for a file when f is none; true when saved.
+    bool DiscSave(const Platform::FileRef& f);
+    // Opens an image file; true when it was loaded.
+    bool OpenDisc(const Platform::FileRef& f);
+    void DiscNew80DSD();
+    void DiscNew80DSDWatford();
+    void DiscNew80SSD();
+    void DiscNew80SSDWatford();
+    void DiscNew40SSD();
+    void DiscNew40SSDWatford();
+
+    // Menu binding: choosing an item runs the command bound to its name.
+    void AddMenuHandlers();
+    bool RunMenuCommand(const QString& itemName);
+    bool HasMenuHandler(const QString& itemName) const { return handlers_.contains(itemName); }
+
+    // Menu commands.
+    bool FileRenameFile_Action();
+    bool OptionsDeleteLockedFiles_Action();
+    bool OptionsPlayWave_Action();
+    bool OptionsAutoLoad_Action();
+
+    // Serial link controls.
+    void Serial1_DataAvailable();
+    void Timer4_Action();
+
+    // Window life cycle.
+    void Event_Open();
+    // False lets the window close; true keeps it open (the user cancelled).
+    bool Event_CancelClose();
+    void Event_Close();
+
+    // Tests only: closes and forgets the single instance without quitting.
+    static void DestroyForTests();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* MenuItem(const QString& name) const;
+    void Layout();
+    void CreateControls();
+    void Event_Resized();
+    void ShowSides(bool twoSides);
+    void ShowImage(bool doubleSided);
+    void MakeNewImage(bool doubleSided, int tracks, bool watford);
+    void SetTitle();
+    void SetUpSerialPort();
+    void ToggleOption(QAction* option);
+
+    // List events.
+    void lvwDB_CellClick(CatalogueList* list, int row, int column);
+    void lvwDB_GotFocus(CatalogueList* list);
+    void lvwDB_CurrentChanged(CatalogueList* list);
+    void lvwDB_CellAction(CatalogueList* list, int row, int column);
+    void lvwDB_EditEscaped(CatalogueList* list);
+    void tmrRefresh_Action();
+    void EndRename();
+
+    std::array<CatalogueList*, 2> lists_{};
+    std::array<QGroupBox*, 2> boxes_{};
+    std::array<QLabel*, 2> labels_{};
+    QTimer* tmrRefresh_ = nullptr;
+    QSerialPort* serial1_ = nullptr;
+    QTimer* timer4_ = nullptr;
+    QHash<QString, std::function<bool()>> handlers_;
+
+    // The in-place rename under way: its side and catalogue index, captured
+    // when the edit starts, and the loop the rename command waits in.
+    struct Rename {
+        int side = -1;
+        int entry = -1;
+        QEventLoop* loop = nullptr;
+    } rename_;
+
+    bool closing_ = false;
+};

@@ -1,0 +1,48 @@
+// Binding the main menu's command items to the main window's commands by name.
+#include "app/Accessors.h"
+#include "app/MainMenu.h"
+#include "app/MainWindow.h"
+
+void frmMain::AddMenuHandlers() {
+    handlers_ = {
+        {QStringLiteral("FileRenameFile"), [this] { return FileRenameFile_Action(); }},
+        {QStringLiteral("OptionsDeleteLockedFiles"), [this] { return OptionsDeleteLockedFiles_Action(); }},
+        {QStringLiteral("OptionsPlayWave"), [this] { return OptionsPlayWave_Action(); }},
+        {QStringLiteral("OptionsAutoLoad"), [this] { return OptionsAutoLoad_Action(); }},
+    };
+    for (auto it = handlers_.cbegin(); it != handlers_.cend(); ++it) {
+        const QString name = it.key();
+        QAction* item = MenuItem(name);
+        if (!item) continue;
+        connect(item, &QAction::triggered, this, [this, item, name](bool checked) {
+            // An option's command flips its own mark; undo the flip the menu already made.
+            if (item->isCheckable()) {
+                const QSignalBlocker quiet(item);
+                item->setChecked(!checked);
+            }
+            RunMenuCommand(name);
+        });
+    }
+}
+
+bool frmMain::RunMenuCommand(const QString& itemName) {
+    const auto it = handlers_.constFind(itemName);
+    return it != handlers_.cend() && (*it)();
+}
+
+void frmMain::ToggleOption(QAction* option) { option->setChecked(!option->isChecked()); }
+
+bool frmMain::OptionsDeleteLockedFiles_Action() {
+    ToggleOption(OptionsDeleteLockedFiles());
+    return false;
+}
+
+bool frmMain::OptionsPlayWave_Action() {
+    ToggleOption(OptionsPlayWave());
+    return false;
+}
+
+bool frmMain::OptionsAutoLoad_Action() {
+    ToggleOption(OptionsAutoLoad());
+    return false;
+}

@@ -1,0 +1,21 @@
+#include "disc/CatalogueRows.h"
+
+#include "disc/Fields.h"
+#include "disc/Geometry.h"
+#include "disc/ImageBytes.h"
+
+namespace Module3 {
+
+QList<CatalogueRow> CatalogueRows(int drive) {
+    QList<CatalogueRow> rows;
+    const int n = Module7::GetNumberOfDirEntries(drive);
+    for (int i = 0; i < n; ++i) {
+        const int name = Module7::GetDirOffset(drive, i), info = name + 256;
+        if ((ImageBytes::At(name) & 127) == 0) break;  // a NUL name ends the catalogue
+        rows.append({i, Module2::GetListName(drive, i), GetFileAttr(name), GetLoad(info), GetExec(info),
+                     GetSize(info), GetSector(info)});
+    }
+    return rows;
+}
+
+}  // namespace Module3

@@ -1,0 +1,124 @@
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "MainWindowFixture.h"
+#include "disc/Fields.h"
+#include "disc/Module1.h"
+
+using Fixture::Entry;
+
+namespace {
+
+using EditAction = std::function<void(QLineEdit* editor, CatalogueList* list)>;
+
+QStringList Names(int side) {
+    QStringList names;
+    for (int r = 0; r < frmMain()->lvwDB(side)->topLevelItemCount(); ++r)
+        names.append(frmMain()->lvwDB(side)->topLevelItem(r)->text(0));
+    return names;
+}
+
+class Rename : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        OpenBuilt("r.dsd", [] {
+            Fixture::MakeSide(0, 80, false, {Entry{"ALPHA", '$', false, 0, 0, 1, 3}, Entry{"LOCKED", '$', true, 0, 0, 1, 2}});
+            Fixture::MakeSide(1, 80, false, {Entry{"BETA", '$', false, 0, 0, 1, 2}});
+        });
+    }
+
+    // Starts the rename of row 0 of `side`; `act` runs once the editor is open.
+    void RunRename(int side, const EditAction& act) {
+        CatalogueList* list = window->lvwDB(side);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+        ASSERT_EQ(Module1::cur_drive, side);
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* editor = list->viewport()->findChild<QLineEdit*>();
+            ASSERT_NE(editor, nullptr);
+            act(editor, list);
+            ran = true;
+        });
+        window->FileRenameFile_Action();
+        EXPECT_TRUE(ran);
+        EXPECT_TRUE(Module1::gDone);
+        EXPECT_FALSE(list->IsEditing());
+    }
+
+    static void Type(QLineEdit* editor, const QString& text) {
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    }
+};
+
+}  // namespace
+
+TEST_F(Rename, EnterRenamesTheEditedFile) {
+    RunRename(0, [](QLineEdit* e, CatalogueList*) {
+        EXPECT_EQ(Module1::gOldString, "$.ALPHA");
+        Type(e, "W.NEW");
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    EXPECT_EQ(Names(0), (QStringList{"$.LOCKED", "W.NEW"}));
+    EXPECT_EQ(Names(1), QStringList{"$.BETA"});
+    EXPECT_TRUE(window->windowTitle().endsWith("*"));
+}
+
+TEST_F(Rename, EscapeAndAnEmptyNameRenameNothing) {
+    RunRename(1, [](QLineEdit* e, CatalogueList*) {
+        Type(e, "$.OTHER");
+        QTest::keyClick(e, Qt::Key_Escape);
+    });
+    RunRename(1, [](QLineEdit* e, CatalogueList*) {
+        e->clear();
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    EXPECT_EQ(Names(1), QStringList{"$.BETA"});
+    EXPECT_FALSE(Module1::gDirty);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(Rename, LosingFocusRenamesOnTheSideThatWasEdited) {
+    RunRename(1, [this](QLineEdit* e, CatalogueList*) {
+        Type(e, "$.GAMMA");
+        window->lvwDB(0)->setFocus();  // the other list now the current side
+    });
+    EXPECT_EQ(Names(1), QStringList{"$.GAMMA"});
+    EXPECT_EQ(Names(0), (QStringList{"$.ALPHA", "$.LOCKED"}));
+}
+
+TEST_F(Rename, ARefillEndsTheEditWithoutRenaming) {
+    RunRename(0, [this](QLineEdit* e, CatalogueList*) {
+        Type(e, "$.NEVER");
+        window->GetRootTitles(0);
+    });
+    EXPECT_EQ(Names(0), (QStringList{"$.ALPHA", "$.LOCKED"}));
+}
+
+TEST_F(Rename, RefusalsShowTheirMessage) {
+    struct Case { bool deleteLocked; const char* typed; QStringList names; QStringList messages; };
+    const Case cases[] = {
+        {false, "$.FREE", {"$.ALPHA", "$.LOCKED"}, {"Cannot Rename Locked File : $.LOCKED"}},
+        {true, "$.FREE", {"$.ALPHA", "$.FREE"}, {}},
+        {true, "$.alpha", {"$.ALPHA", "$.FREE"}, {"$.alpha Already Exists"}},
+    };
+    for (const Case& c : cases) {
+        dialogs.messages.clear();
+        window->OptionsDeleteLockedFiles()->setChecked(c.deleteLocked);
+        CatalogueList* list = window->lvwDB(0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+        QTimer::singleShot(0, [&] {
+            auto* editor = list->viewport()->findChild<QLineEdit*>();
+            Type(editor, c.typed);
+            QTest::keyClick(editor, Qt::Key_Return);
+        });
+        window->FileRenameFile_Action();
+        EXPECT_EQ(Names(0), c.names) << c.typed;
+        EXPECT_EQ(dialogs.MessageTexts(), c.messages) << c.typed;
+    }
+}
