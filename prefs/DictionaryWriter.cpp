@@ -133,7 +133,9 @@ QString ExportXMLString(const Dictionary& d, bool apple) {
 bool SaveXML(const Dictionary& d, const Platform::FileRef& file, bool apple) {
     if (file.IsNone()) return false;
     QSaveFile f(file.Path());
-    if (!f.open(QIODevice::WriteOnly)) return false;
+    // Unbuffered: a buffered short write (a full disc) would only show when
+    // commit() flushes, and commit() then still puts the cut-off file in place.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     const QByteArray bytes = ExportXMLString(d, apple).toUtf8();
     // Until commit() the old file stays as it was; an uncommitted QSaveFile is discarded.
     return f.write(bytes) == bytes.size() && f.commit();

@@ -19,18 +19,14 @@ int HexDigit(QChar c) {
 
 double LeadingNumber(const QString& text) {
     qsizetype end = 0;
-    if (end < text.size() && text[end] == u'-') ++end;
-    qsizetype digits = 0;
-    const auto skipDigits = [&] {
-        for (; end < text.size() && IsDigit(text[end]); ++end) ++digits;
+    const auto skip = [&](auto fits) {
+        while (end < text.size() && fits(text[end])) ++end;
     };
-    skipDigits();
-    if (end < text.size() && text[end] == u'.') {
-        ++end;
-        skipDigits();
-    }
-    if (digits == 0) return 0;
-    return QStringView(text).left(end).toDouble();
+    if (text.startsWith(u'-')) ++end;
+    skip(IsDigit);
+    if (end < text.size() && text[end] == u'.') ++end;
+    skip(IsDigit);
+    return QStringView(text).left(end).toDouble();  // 0 when there is no digit
 }
 
 qint32 LeadingInteger(const QString& text) {

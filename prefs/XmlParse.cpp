@@ -22,7 +22,7 @@ std::optional<XmlNode> ContentNode(const QXmlStreamReader& r) {
 }
 
 void AppendContent(XmlNode& parent, XmlNode node) {
-    // The parser may hand one run of text over in pieces; keep it one node.
+    // The parser may split one run of text over several tokens; keep it one node.
     if (node.type == XmlNode::Type::Text && !parent.children.empty() &&
         parent.children.back().type == XmlNode::Type::Text) {
         parent.children.back().text += node.text;

@@ -117,6 +117,7 @@ TEST(DictionaryReader, ValueElements) {
         {"<string>x<b a=\"1\">bold</b><!--c--><![CDATA[<raw>]]>y</string>", "string \"x<b a=\"1\">bold</b><!--c--><![CDATA[<raw>]]>y\""},
         {"<String>Caps</String>", "string \"Caps\""},
         {"<unknown>1</unknown>", "absent"},
+        {"<ns:thing>1</ns:thing>", "absent"},  // an undeclared prefix is no reason to refuse the file
     };
     for (const Case& c : cases) EXPECT_EQ(ValueOf(c.element), c.value) << c.element;
 }

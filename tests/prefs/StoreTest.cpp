@@ -2,7 +2,9 @@
 
 #include <QDir>
 
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +35,27 @@ QString EmptyDocument() { return Values::Preamble(false) + "<xmldict version=\"1
 struct Call {
     const char* what;
     std::function<void()> run;
+};
+
+// While it lives, every write to a file past `bytes` fails, as on a full disc
+// (and for root too).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
 };
 
 // The store bound to nothing, its preferences folder a private one.
@@ -208,6 +231,20 @@ TEST_F(PreferencesStore, WriteThatCannotCreateTheFileSaysSoAndKeepsTheValues) {
         EXPECT_EQ(Shown(), QStringList()) << c.what;
     }
     EXPECT_FALSE(QFileInfo::exists(tmp.Path("absent"))) << "no folder is created";
+}
+
+TEST_F(PreferencesStore, WriteThatFailsHalfwayKeepsTheOldFileWhole) {
+    const QByteArray old = Values::ExampleText(false).toUtf8();
+    BindTo(old);
+    SetPrefString("Long", QString(4000, u'x'));
+    {
+        FileSizeLimit limit(2000);
+        WritePrefFile();
+    }
+    EXPECT_EQ(Shown(), QStringList{kWriteFailed});
+    EXPECT_EQ(File(), old);
+    EXPECT_EQ(QDir(tmp.Path("prefs")).entryList(QDir::Files | QDir::Hidden), QStringList{"Fennick.pref"})
+        << "no half-written file is left behind";
 }
 
 TEST_F(PreferencesStore, FailedWriteInAReadOnlyFolderKeepsTheOldFile) {
