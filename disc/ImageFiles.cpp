@@ -52,7 +52,8 @@ bool ReadImageFile(const Platform::FileRef& f, qint64 maxBytes, QByteArray* data
 
 bool WriteImageFile(const Platform::FileRef& f, const char* data, qint64 size, QString* error) {
     QSaveFile file(f.Path());
-    if (!file.open(QIODevice::WriteOnly) || file.write(data, size) != size || !file.commit()) {
+    // Unbuffered, so a short write (a full disc) shows here and the old file is never replaced.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data, size) != size || !file.commit()) {
         SetError(error,
                  QStringLiteral("The disc image \"%1\" could not be saved: %2").arg(f.Name(), file.errorString()));
         return false;

@@ -11,6 +11,7 @@
 #include "disc/ImageFiles.h"
 #include "disc/Module1.h"
 #include "support/DiscFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 using Fixture::Entry;
@@ -171,6 +172,20 @@ TEST_F(ImageFiles, FailedSaveReportsAndKeepsTheMark) {
         EXPECT_TRUE(Module1::gDirty);
     }
     EXPECT_TRUE(QFileInfo(tmp.Path("taken.dsd")).isDir());
+}
+
+TEST_F(ImageFiles, ASaveCutShortKeepsTheOldFile) {
+    tmp.Write("full.dsd", "old contents");
+    Module1::gDirty = true;
+    {
+        const FileSizeLimit fullDisc(300);
+        QString error;
+        EXPECT_FALSE(Module2::SaveDisc_DSD(tmp.Ref("full.dsd"), &error));
+        EXPECT_FALSE(Module2::SaveDisc_SSD(tmp.Ref("full.dsd"), &error));
+        EXPECT_TRUE(error.contains("full.dsd")) << error.toStdString();
+    }
+    EXPECT_EQ(tmp.Read("full.dsd"), "old contents");
+    EXPECT_TRUE(Module1::gDirty);
 }
 
 TEST_F(ImageFiles, FailedSaveInAReadOnlyFolderKeepsTheOldFile) {

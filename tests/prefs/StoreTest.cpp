@@ -11,6 +11,7 @@
 #include "Values.h"
 #include "platform/AppPaths.h"
 #include "prefs/XMLPreferences.h"
+#include "support/FileSizeLimit.h"
 #include "support/FakeDialogs.h"
 #include "support/TempFolder.h"
 
@@ -35,27 +36,6 @@ QString EmptyDocument() { return Values::Preamble(false) + "<xmldict version=\"1
 struct Call {
     const char* what;
     std::function<void()> run;
-};
-
-// While it lives, every write to a file past `bytes` fails, as on a full disc
-// (and for root too).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
 };
 
 // The store bound to nothing, its preferences folder a private one.
