@@ -91,3 +91,28 @@ void frmMain::DiscNew80SSD() { MakeNewImage(false, 80, false); }
 void frmMain::DiscNew80SSDWatford() { MakeNewImage(false, 80, true); }
 void frmMain::DiscNew40SSD() { MakeNewImage(false, 40, false); }
 void frmMain::DiscNew40SSDWatford() { MakeNewImage(false, 40, true); }
+
+bool frmMain::DiscOpenDiscImage_Action() {
+    if (Module1::gDirty && !QuerySaveChanges()) return false;
+    const Platform::FileRef f =
+        Platform::Dialog().ChooseOpenFile(QStringLiteral("Open Disc Image"), {FileTypes1::DiscImages().Filter()});
+    if (!f.IsNone()) OpenDisc(f);
+    return false;
+}
+
+bool frmMain::NewDiscImageTrackDSD400Kdsd_Action() { DiscNew80DSD(); return false; }
+bool frmMain::NewDiscImageTrackSSD200Kssd_Action() { DiscNew80SSD(); return false; }
+bool frmMain::NewDiscImageTrackSSD100Kssd_Action() { DiscNew40SSD(); return false; }
+bool frmMain::NewDiscImageTrackDSD400KdsdWatford_Action() { DiscNew80DSDWatford(); return false; }
+bool frmMain::NewDiscImageTrackSSD200KssdWatford_Action() { DiscNew80SSDWatford(); return false; }
+bool frmMain::NewDiscImageTrackSSD100KssdWatford_Action() { DiscNew40SSDWatford(); return false; }
+
+bool frmMain::DiscSaveDiscImage_Action() {
+    DiscSave(Module1::gsFile);
+    return false;
+}
+
+bool frmMain::DiscSaveDiscImageAs_Action() {
+    DiscSave(Platform::FileRef());
+    return false;
+}

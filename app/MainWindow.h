@@ -78,11 +78,11 @@ public:
     bool RunMenuCommand(const QString& itemName);
     bool HasMenuHandler(const QString& itemName) const { return handlers_.contains(itemName); }
 
-    // Menu commands.
-    bool FileRenameFile_Action();
-    bool OptionsDeleteLockedFiles_Action();
-    bool OptionsPlayWave_Action();
-    bool OptionsAutoLoad_Action();
+    // Menu commands, one per command item: choosing the item runs <name>_Action().
+#define FENNICK_COMMAND_HANDLER(name) bool name##_Action();
+    FENNICK_MENU_COMMANDS(FENNICK_COMMAND_HANDLER)
+#undef FENNICK_COMMAND_HANDLER
+    bool FileViewAsWordwise_Action(int index);
 
     // Serial link controls.
     void Serial1_DataAvailable();

@@ -4,12 +4,12 @@
 #include "app/MainWindow.h"
 
 void frmMain::AddMenuHandlers() {
-    handlers_ = {
-        {QStringLiteral("FileRenameFile"), [this] { return FileRenameFile_Action(); }},
-        {QStringLiteral("OptionsDeleteLockedFiles"), [this] { return OptionsDeleteLockedFiles_Action(); }},
-        {QStringLiteral("OptionsPlayWave"), [this] { return OptionsPlayWave_Action(); }},
-        {QStringLiteral("OptionsAutoLoad"), [this] { return OptionsAutoLoad_Action(); }},
-    };
+    handlers_.clear();
+#define FENNICK_BIND(name) handlers_.insert(QStringLiteral(#name), [this] { return name##_Action(); });
+    FENNICK_MENU_COMMANDS(FENNICK_BIND)
+#undef FENNICK_BIND
+    handlers_.insert(QStringLiteral("FileViewAsWordwise"),
+                     [this] { return FileViewAsWordwise_Action(FileViewAsWordwise(1) ? 1 : 0); });
     for (auto it = handlers_.cbegin(); it != handlers_.cend(); ++it) {
         const QString name = it.key();
         QAction* item = MenuItem(name);

@@ -1,0 +1,51 @@
+// Menu commands whose windows are not part of the program yet: each returns
+// what the finished command returns and does nothing else.
+#include "app/MainWindow.h"
+
+// Disc commands and their dialogs.
+bool frmMain::FileSelectAll_Action() { return false; }
+bool frmMain::FileLockFile_Action() { return false; }
+bool frmMain::FileUnlockFile_Action() { return false; }
+bool frmMain::FileDeleteFile_Action() { return false; }
+bool frmMain::FileSetFileAddresses_Action() { return false; }
+bool frmMain::FileExportFile_Action() { return false; }
+bool frmMain::DiscSetTitle_Action() { return false; }
+bool frmMain::DiscSetBootOptions_Action() { return false; }
+bool frmMain::DiscCompactDisc_Action() { return false; }
+bool frmMain::DiscEXDrive_Action() { return false; }
+
+// File viewers.
+bool frmMain::FileViewAsText_Action() { return false; }
+bool frmMain::FileViewAsHex_Action() { return false; }
+bool frmMain::FileViewAsBasic_Action() { return false; }
+bool frmMain::FileDisassembleFile_Action() { return false; }
+bool frmMain::DiscViewFreeSpaceMap_Action() { return false; }
+bool frmMain::DiscViewAsCAT_Action() { return false; }
+bool frmMain::DiscViewAsEX_Action() { return false; }
+bool frmMain::FileViewAsWordwise_Action(int) { return false; }
+bool frmMain::FileViewAsTeletext_Action() { return true; }
+bool frmMain::ViewAsModeMode0_Action() { return true; }
+bool frmMain::ViewAsModeMode1_Action() { return true; }
+bool frmMain::ViewAsModeMode2_Action() { return true; }
+bool frmMain::ViewAsModeMode4_Action() { return true; }
+bool frmMain::ViewAsModeMode5_Action() { return true; }
+
+// Serial link to a BBC Micro.
+bool frmMain::TolvaneSerialPort_Action() { return false; }
+bool frmMain::TolvaneSendBasicProgram_Action() { return false; }
+bool frmMain::TolvaneCli_Action() { return false; }
+bool frmMain::ReceiveSSDDrive0_Action() { return false; }
+bool frmMain::ReceiveSSDDrive1_Action() { return false; }
+bool frmMain::ReceiveSSDDrive2_Action() { return false; }
+bool frmMain::ReceiveSSDDrive3_Action() { return false; }
+bool frmMain::ReceiveDSDDrive0_Action() { return false; }
+bool frmMain::ReceiveDSDDrive1_Action() { return false; }
+bool frmMain::SendSSDDrive0_Action() { return false; }
+bool frmMain::SendSSDDrive1_Action() { return false; }
+bool frmMain::SendSSDDrive2_Action() { return false; }
+bool frmMain::SendSSDDrive3_Action() { return false; }
+bool frmMain::SendDSDDrive0_Action() { return false; }
+bool frmMain::SendDSDDrive1_Action() { return false; }
+bool frmMain::TraceWindow_Action() { return false; }
+bool frmMain::TraceToFile_Action() { return false; }
+bool frmMain::HelpAboutFennick_Action() { return false; }
