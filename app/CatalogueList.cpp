@@ -1,6 +1,11 @@
 #include "app/CatalogueList.h"
 
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QMimeData>
+#include <QUrl>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -15,7 +20,7 @@ CatalogueList::CatalogueList(int index, QWidget* parent) : QTreeWidget(parent), 
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(true);
-    setDragDropMode(QAbstractItemView::DragOnly);
+    setDragDropMode(QAbstractItemView::DragDrop);
     setDropIndicatorShown(false);
     setSortingEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -78,4 +83,55 @@ void CatalogueList::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
     // Escape reverts; Enter and a loss of focus have committed the text first.
     if (hint == QAbstractItemDelegate::RevertModelCache) emit EditEscaped(this);
     else emit CellAction(this, edited.row(), edited.column());
+}
+
+namespace {
+
+QList<Platform::FileRef> LocalFiles(const QMimeData* data) {
+    QList<Platform::FileRef> files;
+    if (!data) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files.append(Platform::FileRef(url.toLocalFile()));
+    return files;
+}
+
+}  // namespace
+
+void CatalogueList::dragEnterEvent(QDragEnterEvent* event) {
+    // Files from elsewhere only: rows are never moved within or between the lists.
+    if (event->source() == nullptr && !LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    else event->ignore();
+}
+
+void CatalogueList::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->source() == nullptr && !LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    else event->ignore();
+}
+
+void CatalogueList::dropEvent(QDropEvent* event) {
+    const QList<Platform::FileRef> files = LocalFiles(event->mimeData());
+    if (event->source() != nullptr || files.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit DropFiles(this, files);
+}
+
+void CatalogueList::startDrag(Qt::DropActions) {
+    if (!onDragRows) return;
+    const QList<Platform::FileRef> files = onDragRows(this);
+    if (files.isEmpty()) return;
+    QList<QUrl> urls;
+    for (const Platform::FileRef& f : files) urls.append(QUrl::fromLocalFile(f.Path()));
+    auto* data = new QMimeData;
+    data->setUrls(urls);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
+
+void CatalogueList::contextMenuEvent(QContextMenuEvent* event) {
+    emit ContextClick(this, event->globalPos());
+    event->accept();
 }

@@ -2,6 +2,10 @@
 
 #include <QTreeWidget>
 
+#include <functional>
+
+#include "platform/FileRef.h"
+
 // One side's catalogue list: six text columns sized by percentage, several
 // rows selectable, names edited in place only when the program asks. Its
 // events go to the main window with the list itself, whose index is the side.
@@ -22,17 +26,29 @@ public:
     // Abandons a running edit as if Escape had been pressed.
     void CancelEdit();
 
+    // Host files dropped on the list are handed on (DropFiles) once this is on.
+    void AcceptFileDrops() { setAcceptDrops(true); }
+    // Makes the files a drag of the selected rows carries; empty: no drag.
+    std::function<QList<Platform::FileRef>(CatalogueList*)> onDragRows;
+
 signals:
     void CellClick(CatalogueList* list, int row, int column);
     void GotFocus(CatalogueList* list);
     void CellAction(CatalogueList* list, int row, int column);
     void EditEscaped(CatalogueList* list);
+    void DropFiles(CatalogueList* list, const QList<Platform::FileRef>& files);
+    void ContextClick(CatalogueList* list, const QPoint& globalPos);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void ApplyColumnWidths();

@@ -1,4 +1,5 @@
 // Opening, saving and making new images in the main window.
+#include "app/AboutBox.h"
 #include "app/FileTypes.h"
 #include "app/MainWindow.h"
 #include "disc/ImageFiles.h"
@@ -114,5 +115,12 @@ bool frmMain::DiscSaveDiscImage_Action() {
 
 bool frmMain::DiscSaveDiscImageAs_Action() {
     DiscSave(Platform::FileRef());
+    return false;
+}
+
+bool frmMain::HelpAboutFennick_Action() {
+    const QPointer<frmAbout> box = AboutBox();
+    Platform::Dialog().RunModal(*box);
+    delete box.data();  // the next showing is a fresh box
     return false;
 }

@@ -63,6 +63,7 @@ void frmMain::CreateControls() {
         connect(list, &CatalogueList::CellAction, this, &frmMain::lvwDB_CellAction);
         connect(list, &CatalogueList::EditEscaped, this, &frmMain::lvwDB_EditEscaped);
         connect(list, &QTreeWidget::currentItemChanged, this, [this, list] { lvwDB_CurrentChanged(list); });
+        lvwDB_Open(list);
         lists_[i] = list;
     }
     for (int i = 0; i < 2; ++i) {

@@ -121,6 +121,10 @@ private:
     void lvwDB_EditEscaped(CatalogueList* list);
     void tmrRefresh_Action();
     void EndRename();
+    void lvwDB_Open(CatalogueList* list);
+    void lvwDB_DropObject(CatalogueList* list, const QList<Platform::FileRef>& files);
+    QList<Platform::FileRef> lvwDB_DragRow(CatalogueList* list);
+    void lvwDB_MouseDown(CatalogueList* list, const QPoint& globalPos);
 
     std::array<CatalogueList*, 2> lists_{};
     std::array<QGroupBox*, 2> boxes_{};

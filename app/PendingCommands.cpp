@@ -48,4 +48,3 @@ bool frmMain::SendDSDDrive0_Action() { return false; }
 bool frmMain::SendDSDDrive1_Action() { return false; }
 bool frmMain::TraceWindow_Action() { return false; }
 bool frmMain::TraceToFile_Action() { return false; }
-bool frmMain::HelpAboutFennick_Action() { return false; }

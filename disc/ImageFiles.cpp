@@ -1,7 +1,6 @@
 #include "disc/ImageFiles.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -9,6 +8,7 @@
 #include "disc/FreeSpace.h"
 #include "disc/ImageBytes.h"
 #include "disc/Module1.h"
+#include "platform/SafeWrite.h"
 
 using namespace Module1;
 
@@ -51,14 +51,10 @@ bool ReadImageFile(const Platform::FileRef& f, qint64 maxBytes, QByteArray* data
 }
 
 bool WriteImageFile(const Platform::FileRef& f, const char* data, qint64 size, QString* error) {
-    QSaveFile file(f.Path());
-    // Unbuffered, so a short write (a full disc) shows here and the old file is never replaced.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data, size) != size || !file.commit()) {
-        SetError(error,
-                 QStringLiteral("The disc image \"%1\" could not be saved: %2").arg(f.Name(), file.errorString()));
-        return false;
-    }
-    return true;
+    QString reason;
+    if (Platform::WriteFileSafely(f, QByteArray::fromRawData(data, int(size)), &reason)) return true;
+    SetError(error, QStringLiteral("The disc image \"%1\" could not be saved: %2").arg(f.Name(), reason));
+    return false;
 }
 
 // File offset of a sector of the interleaved double-sided layout.

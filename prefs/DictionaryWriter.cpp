@@ -1,9 +1,9 @@
 #include "prefs/DictionaryWriter.h"
 
-#include <QSaveFile>
 
 #include <unordered_set>
 
+#include "platform/SafeWrite.h"
 #include "prefs/ValueText.h"
 
 namespace XMLDictionary {
@@ -132,13 +132,7 @@ QString ExportXMLString(const Dictionary& d, bool apple) {
 
 bool SaveXML(const Dictionary& d, const Platform::FileRef& file, bool apple) {
     if (file.IsNone()) return false;
-    QSaveFile f(file.Path());
-    // Unbuffered: a buffered short write (a full disc) would only show when
-    // commit() flushes, and commit() then still puts the cut-off file in place.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    const QByteArray bytes = ExportXMLString(d, apple).toUtf8();
-    // Until commit() the old file stays as it was; an uncommitted QSaveFile is discarded.
-    return f.write(bytes) == bytes.size() && f.commit();
+    return Platform::WriteFileSafely(file, ExportXMLString(d, apple).toUtf8());
 }
 
 }  // namespace XMLDictionary

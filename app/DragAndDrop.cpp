@@ -1,0 +1,57 @@
+// Host files dropped on a list are imported into its side; rows dragged out of
+// a list become host files with their .INF side files; a context click pops up
+// the File menu.
+#include <QMenu>
+
+#include "app/MainWindow.h"
+#include "disc/FileBytes.h"
+#include "disc/HostNames.h"
+#include "disc/Import.h"
+#include "disc/InfFile.h"
+#include "disc/Module1.h"
+#include "platform/SafeWrite.h"
+#include "platform/SessionFolder.h"
+
+void frmMain::lvwDB_Open(CatalogueList* list) {
+    list->AcceptFileDrops();
+    list->onDragRows = [this](CatalogueList* from) { return lvwDB_DragRow(from); };
+    connect(list, &CatalogueList::DropFiles, this, &frmMain::lvwDB_DropObject);
+    connect(list, &CatalogueList::ContextClick, this, &frmMain::lvwDB_MouseDown);
+}
+
+void frmMain::lvwDB_DropObject(CatalogueList* list, const QList<Platform::FileRef>& files) {
+    for (const Platform::FileRef& f : files)
+        if (Module2::ImportFile(list->Index(), f)) break;  // refused, with its message: the rest is not tried
+    // Refill once the drop has ended; drops in quick succession lead to one refill.
+    tmrRefresh()->setSingleShot(true);
+    tmrRefresh()->start();
+}
+
+QList<Platform::FileRef> frmMain::lvwDB_DragRow(CatalogueList*) {
+    QList<Platform::FileRef> files;
+    const Platform::FileRef folder = Platform::SessionFolder();
+    if (folder.IsNone()) return files;
+    const int drive = Module1::cur_drive;
+    const CatalogueList* list = lvwDB(drive);
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = list->topLevelItem(row);
+        if (!item->isSelected()) continue;
+        const int entry = item->data(0, Qt::UserRole).toInt();
+        const Platform::FileRef data = Module2::HostFileFor(folder, item->text(0));
+        const Platform::FileRef side = InfFile::SideFileOf(data);
+        // A file that cannot be written is left out of the drag.
+        if (!Platform::WriteFileSafely(data, Module1::EntryBytes(drive, entry)) ||
+            !Platform::WriteFileSafely(side, (InfFile::LineFor(drive, entry) + QLatin1Char('\n')).toLatin1()))
+            continue;
+        files << data << side;
+    }
+    return files;
+}
+
+void frmMain::lvwDB_MouseDown(CatalogueList*, const QPoint& globalPos) {
+    // A copy of the File menu whose items are the bar's own, so each runs its usual command.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(FileMenu()->menu()->actions());
+    menu->popup(globalPos);
+}

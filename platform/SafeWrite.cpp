@@ -1,0 +1,17 @@
+#include "platform/SafeWrite.h"
+
+#include <QSaveFile>
+
+namespace Platform {
+
+bool WriteFileSafely(const FileRef& f, const QByteArray& bytes, QString* error) {
+    QSaveFile file(f.Path());
+    // Unbuffered, so a short write shows at once: a buffered QSaveFile can still
+    // commit a cut-off file when the disc fills while it flushes.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error) *error = file.errorString();
+    return false;
+}
+
+}  // namespace Platform
