@@ -85,6 +85,11 @@ void CatalogueList::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
     else emit CellAction(this, edited.row(), edited.column());
 }
 
+void CatalogueList::AcceptFileDrops() {
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);  // drops arrive at the viewport
+}
+
 namespace {
 
 QList<Platform::FileRef> LocalFiles(const QMimeData* data) {

@@ -27,7 +27,7 @@ public:
     void CancelEdit();
 
     // Host files dropped on the list are handed on (DropFiles) once this is on.
-    void AcceptFileDrops() { setAcceptDrops(true); }
+    void AcceptFileDrops();
     // Makes the files a drag of the selected rows carries; empty: no drag.
     std::function<QList<Platform::FileRef>(CatalogueList*)> onDragRows;
 

@@ -94,6 +94,10 @@ public:
     bool Event_CancelClose();
     void Event_Close();
 
+    // Imports host files dropped on `list` into its side; the lists are
+    // refilled once the drop has ended.
+    void lvwDB_DropObject(CatalogueList* list, const QList<Platform::FileRef>& files);
+
     // Tests only: closes and forgets the single instance without quitting.
     static void DestroyForTests();
 
@@ -122,7 +126,6 @@ private:
     void tmrRefresh_Action();
     void EndRename();
     void lvwDB_Open(CatalogueList* list);
-    void lvwDB_DropObject(CatalogueList* list, const QList<Platform::FileRef>& files);
     QList<Platform::FileRef> lvwDB_DragRow(CatalogueList* list);
     void lvwDB_MouseDown(CatalogueList* list, const QPoint& globalPos);
 
