@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/App.h"
+#include "disc/ImageFiles.h"
 #include "disc/Module1.h"
 #include "prefs/XMLPreferences.h"
 
@@ -76,4 +77,22 @@ TEST_F(MainWindowTest, OpenDocumentRequestsRefuseWhatIsNoImage) {
     EXPECT_EQ(Module1::gsRoot, "NewDisc.dsd");
     EXPECT_TRUE(Module1::gsFile.IsNone());
     EXPECT_EQ(window->windowTitle(), "Fennick - NewDisc.dsd");
+}
+
+TEST_F(MainWindowTest, OpenDocumentRequestsAskBeforeReplacingChanges) {
+    Start();
+    Fixture::MakeSide(0, 80, false, {Fixture::Entry{"NEW", '$', false, 0, 0, 1, 2}});
+    ASSERT_TRUE(Module2::SaveDisc_SSD(tmp.Ref("handed.ssd")));
+    window->DiscNew80DSD();
+    Module1::gDirty = true;
+    dialogs.answers = {Platform::Answer::Cancel};
+    App()->Event_OpenDocument(tmp.Ref("handed.ssd"));
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(Module1::gsRoot, "NewDisc.dsd") << "cancelled: the image stays";
+    EXPECT_TRUE(Module1::gDirty);
+
+    dialogs.answers = {Platform::Answer::No};
+    App()->Event_OpenDocument(tmp.Ref("handed.ssd"));
+    EXPECT_EQ(Module1::gsRoot, "handed.ssd");
+    EXPECT_EQ(Rows(0).size(), 1u);
 }
