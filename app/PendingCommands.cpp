@@ -3,7 +3,6 @@
 #include "app/MainWindow.h"
 
 // Disc commands and their dialogs.
-bool frmMain::FileSetFileAddresses_Action() { return false; }
 bool frmMain::FileExportFile_Action() { return false; }
 bool frmMain::DiscSetTitle_Action() { return false; }
 bool frmMain::DiscSetBootOptions_Action() { return false; }
