@@ -4,8 +4,6 @@
 
 // Disc commands and their dialogs.
 bool frmMain::FileExportFile_Action() { return false; }
-bool frmMain::DiscSetTitle_Action() { return false; }
-bool frmMain::DiscSetBootOptions_Action() { return false; }
 bool frmMain::DiscEXDrive_Action() { return false; }
 
 // File viewers.
