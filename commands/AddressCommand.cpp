@@ -2,7 +2,6 @@
 // works on, through the frmAddr dialog. The row keeps its place; only its
 // two address cells are rewritten, in the form the catalogue now holds.
 #include "app/MainWindow.h"
-#include "commands/DialogParts.h"
 #include "commands/frmAddr.h"
 #include "disc/CatalogueEdits.h"
 #include "disc/Fields.h"
@@ -31,7 +30,7 @@ bool frmMain::FileSetFileAddresses_Action() {
 
     Module1::a_load = item->text(kLoad);
     Module1::a_exec = item->text(kExec);
-    DialogParts::RunNew<frmAddr>(this);
+    ModalDialog::RunNew<frmAddr>(this);
     if (!Module1::a_change) return false;
 
     if (entry >= Module7::GetNumberOfDirEntries(side)) return false;

@@ -1,16 +1,15 @@
 // The Disc menu's two dialog commands. Each dialog applies its own change;
 // nothing is refreshed afterwards.
 #include "app/MainWindow.h"
-#include "commands/DialogParts.h"
 #include "commands/frmBoot.h"
 #include "commands/frmTitle.h"
 
 bool frmMain::DiscSetTitle_Action() {
-    DialogParts::RunNew<frmTitle>(this);
+    ModalDialog::RunNew<frmTitle>(this);
     return false;
 }
 
 bool frmMain::DiscSetBootOptions_Action() {
-    DialogParts::RunNew<frmBoot>(this);
+    ModalDialog::RunNew<frmBoot>(this);
     return false;
 }

@@ -1,6 +1,5 @@
 #include "commands/frmAddr.h"
 
-#include "commands/DialogParts.h"
 #include "disc/Module1.h"
 #include "platform/Dialogs.h"
 
@@ -33,28 +32,21 @@ bool WrongLength(const QString& text) { return text.isEmpty() || text.size() > 6
 
 }  // namespace
 
-frmAddr::frmAddr(QWidget* parent) : QDialog(parent) {
+frmAddr::frmAddr(QWidget* parent) : ModalDialog(parent) {
     Layout();
     CreateControls();
     Event_Open();
 }
 
-void frmAddr::Layout() { DialogParts::SetUpWindow(this, QStringLiteral("Set File Addresses"), 254, 150); }
+void frmAddr::Layout() { SetUpWindow(QStringLiteral("Set File Addresses"), 254, 150); }
 
 void frmAddr::CreateControls() {
-    CreateControls0();
-    connect(cmdCancel_, &QPushButton::clicked, this, &frmAddr::cmdCancel_Action);
-    connect(cmdOK_, &QPushButton::clicked, this, &frmAddr::cmdOK_Action);
-}
-
-void frmAddr::CreateControls0() {
     staticText1_ = RightAlignedLabel(this, QStringLiteral("Load Address"), 20, 31);
     txtLoad_ = Field(this, 125, 29);
     staticText2_ = RightAlignedLabel(this, QStringLiteral("Exec Address"), 20, 65);
     txtExec_ = Field(this, 125, 64);
-    cmdCancel_ = DialogParts::Button(this, QStringLiteral("Cancel"), 62, 110, false);
-    cmdOK_ = DialogParts::Button(this, QStringLiteral("Ok"), 154, 110, true);
-    DialogParts::TabOrder({txtLoad_, txtExec_, cmdCancel_, cmdOK_});
+    CreateButtons(62, 154, 110, QStringLiteral("Ok"));
+    TabOrder({txtLoad_, txtExec_, cmdCancel(), cmdOK()});
 }
 
 void frmAddr::Event_Open() {

@@ -1,6 +1,5 @@
 #include "commands/frmBoot.h"
 
-#include "commands/DialogParts.h"
 #include "disc/ImageBytes.h"
 #include "disc/Module1.h"
 
@@ -18,36 +17,27 @@ QRadioButton* Option(QDialog* dialog, const QString& text, int top) {
 
 }  // namespace
 
-frmBoot::frmBoot(QWidget* parent) : QDialog(parent) {
+frmBoot::frmBoot(QWidget* parent) : ModalDialog(parent) {
     Layout();
     CreateControls();
     Event_Open();
 }
 
-void frmBoot::Layout() { DialogParts::SetUpWindow(this, QStringLiteral("Set Boot Attributes"), 220, 200); }
+void frmBoot::Layout() { SetUpWindow(QStringLiteral("Set Boot Attributes"), 220, 200); }
 
 void frmBoot::CreateControls() {
-    CreateControls0();
-    connect(cmdCancel_, &QPushButton::clicked, this, &frmBoot::cmdCancel_Action);
-    connect(cmdOK_, &QPushButton::clicked, this, &frmBoot::cmdOK_Action);
-}
-
-void frmBoot::CreateControls0() {
     optOff_ = Option(this, QStringLiteral("Off"), 14);
     optLoad_ = Option(this, QStringLiteral("Load"), 46);
     optRun_ = Option(this, QStringLiteral("Run"), 78);
     optExec_ = Option(this, QStringLiteral("Exec"), 110);
-    cmdCancel_ = DialogParts::Button(this, QStringLiteral("Cancel"), 28, 160, false);
-    cmdOK_ = DialogParts::Button(this, QStringLiteral("OK"), 120, 160, true);
-    DialogParts::TabOrder({cmdCancel_, cmdOK_, optOff_, optLoad_, optRun_, optExec_});
+    CreateButtons(28, 120, 160, QStringLiteral("OK"));
+    TabOrder({cmdCancel(), cmdOK(), optOff_, optLoad_, optRun_, optExec_});
 }
 
 void frmBoot::Event_Open() {
     QRadioButton* const buttons[] = {optOff_, optLoad_, optRun_, optExec_};
     buttons[(OptionByte() / 16) & 3]->setChecked(true);
 }
-
-void frmBoot::cmdCancel_Action() { reject(); }
 
 void frmBoot::cmdOK_Action() {
     std::uint8_t value = OptionByte() & 0xCF;
