@@ -3,7 +3,6 @@
 #include "app/MainWindow.h"
 
 // Disc commands and their dialogs.
-bool frmMain::FileExportFile_Action() { return false; }
 bool frmMain::DiscEXDrive_Action() { return false; }
 
 // File viewers.
