@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <utility>
+
 #include "disc/FileBytes.h"
 #include "disc/Fields.h"
 #include "disc/HostNames.h"
@@ -56,14 +58,16 @@ QList<Platform::FileRef> HostFiles(const Platform::FileRef& folder, const QList<
 bool Write(const Platform::FileRef& folder, const QList<File>& files, QString* error) {
     const QList<Platform::FileRef> hosts = HostFiles(folder, files);
     for (int i = 0; i < files.size(); ++i) {
-        const File& file = files[i];
-        const Platform::FileRef side = InfFile::SideFileOf(hosts[i]);
-        QString reason;
-        const bool written = SaveInFolder(hosts[i], file.bytes, &reason) &&
-                             SaveInFolder(side, (file.infLine + QLatin1Char('\n')).toLatin1(), &reason);
-        if (!written) {
-            *error = QStringLiteral("%1 could not be exported to \"%2\": %3").arg(file.dfsName, hosts[i].Path(), reason);
-            return false;
+        const std::pair<Platform::FileRef, QByteArray> writes[] = {
+            {hosts[i], files[i].bytes},
+            {InfFile::SideFileOf(hosts[i]), (files[i].infLine + QLatin1Char('\n')).toLatin1()}};
+        for (const auto& [target, bytes] : writes) {
+            QString reason;
+            if (!SaveInFolder(target, bytes, &reason)) {
+                *error = QStringLiteral("%1 could not be exported to \"%2\": %3")
+                             .arg(files[i].dfsName, target.Path(), reason);
+                return false;
+            }
         }
         Platform::PumpEvents();
     }

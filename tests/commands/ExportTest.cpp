@@ -113,16 +113,26 @@ TEST_F(Export, AFailureIsReportedNamingTheFileAndEndsTheExport) {
                                    Entry{"A", '$', false, 0, 0, 1, 2}};
     Start();
     OpenBuilt("fail.ssd", [&] { Fixture::MakeSide(0, 80, false, files); });
-    tmp.Write("out/$.A", "older file, replaced");
-    QDir().mkpath(tmp.Path("out/$.B"));  // a folder where $.B must go
-    ExportAllBut(0, {});
+    struct Case { const char* blocked; QStringList written; const char* failed; };
+    const Case cases[] = {
+        {"$.B", {"$.A", "$.A.INF", "$.B"}, "$.B"},
+        {"$.B.INF", {"$.A", "$.A.INF", "$.B", "$.B.INF"}, "$.B.INF"},
+    };
+    for (const Case& c : cases) {
+        QDir(tmp.Path("out")).removeRecursively();
+        dialogs.messages.clear();
+        tmp.Write("out/$.A", "older file, replaced");
+        QDir().mkpath(tmp.Path(QString("out/") + c.blocked));  // a folder where a file must go
+        ExportAllBut(0, {});
 
-    EXPECT_EQ(Listing(), (QStringList{"$.A", "$.A.INF", "$.B"}));
-    EXPECT_EQ(Out("$.A"), Fixture::FilePattern(files[2]));
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0].title, "Export File");
-    EXPECT_TRUE(dialogs.messages[0].text.startsWith("$.B could not be exported to \"" + tmp.Path("out/$.B") + "\": "))
-        << dialogs.messages[0].text.toStdString();
+        EXPECT_EQ(Listing(), c.written) << c.blocked;
+        EXPECT_EQ(Out("$.A"), Fixture::FilePattern(files[2])) << c.blocked;
+        ASSERT_EQ(dialogs.messages.size(), 1) << c.blocked;
+        EXPECT_EQ(dialogs.messages[0].title, "Export File");
+        EXPECT_TRUE(dialogs.messages[0].text.startsWith(QString("$.B could not be exported to \"%1\": ")
+                                                            .arg(tmp.Path(QString("out/") + c.failed))))
+            << dialogs.messages[0].text.toStdString();
+    }
 }
 
 TEST_F(Export, NothingHappensWithoutAChosenRowOrAFolder) {
