@@ -1,5 +1,4 @@
 // Filling the catalogue lists and following what the user works on in them.
-#include <QGuiApplication>
 #include <QHeaderView>
 
 #include "app/MainMenu.h"
@@ -7,17 +6,11 @@
 #include "disc/CatalogueRows.h"
 #include "disc/FreeSpace.h"
 #include "disc/Module1.h"
+#include "platform/WaitCursor.h"
 
 namespace {
 
 constexpr int kEntryRole = Qt::UserRole;
-
-// The wait cursor while a list is refilled.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 int EntryOf(const QTreeWidgetItem* item) { return item ? item->data(0, kEntryRole).toInt() : -1; }
 

@@ -3,15 +3,6 @@
 #include "app/MainWindow.h"
 
 // Disc commands and their dialogs.
-bool frmMain::FileSelectAll_Action() { return false; }
-bool frmMain::FileLockFile_Action() { return false; }
-bool frmMain::FileUnlockFile_Action() { return false; }
-bool frmMain::FileDeleteFile_Action() { return false; }
-bool frmMain::FileSetFileAddresses_Action() { return false; }
-bool frmMain::FileExportFile_Action() { return false; }
-bool frmMain::DiscSetTitle_Action() { return false; }
-bool frmMain::DiscSetBootOptions_Action() { return false; }
-bool frmMain::DiscCompactDisc_Action() { return false; }
 bool frmMain::DiscEXDrive_Action() { return false; }
 
 // File viewers.

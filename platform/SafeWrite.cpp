@@ -5,6 +5,10 @@
 namespace Platform {
 
 bool WriteFileSafely(const FileRef& f, const QByteArray& bytes, QString* error) {
+    if (f.IsNone()) {
+        if (error) *error = QStringLiteral("no file");
+        return false;
+    }
     QSaveFile file(f.Path());
     // Unbuffered, so a short write shows at once: a buffered QSaveFile can still
     // commit a cut-off file when the disc fills while it flushes.

@@ -1,0 +1,77 @@
+#include "commands/ExportFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <utility>
+
+#include "disc/FileBytes.h"
+#include "disc/Fields.h"
+#include "disc/HostNames.h"
+#include "disc/InfFile.h"
+#include "platform/EventPump.h"
+#include "platform/SafeWrite.h"
+
+namespace ExportFiles {
+namespace {
+
+// Writes file f in the export folder. A symbolic link of that name is itself
+// replaced, never followed, so nothing is written outside the folder.
+bool SaveInFolder(const Platform::FileRef& f, const QByteArray& bytes, QString* reason) {
+    if (QFileInfo(f.Path()).isSymLink() && !QFile::remove(f.Path())) {
+        *reason = QStringLiteral("the link there cannot be replaced");
+        return false;
+    }
+    return Platform::WriteFileSafely(f, bytes, reason);
+}
+
+}  // namespace
+
+QList<File> Take(int drive, const QList<int>& entries) {
+    QList<File> files;
+    for (const int entry : entries)
+        files.append({Module2::GetListName(drive, entry), InfFile::LineFor(drive, entry),
+                      Module1::EntryBytes(drive, entry)});
+    return files;
+}
+
+QList<Platform::FileRef> HostFiles(const Platform::FileRef& folder, const QList<File>& files) {
+    QList<Platform::FileRef> out;
+    QSet<QString> given;
+    for (const File& file : files) {
+        // HostFileFor's name has no separator and is no "." or "..", so a suffix keeps it in the folder.
+        const QString base = Module2::HostFileFor(folder, file.dfsName).Name();
+        if (base.isEmpty()) {  // no folder: nothing can be written
+            out.append(Platform::FileRef());
+            continue;
+        }
+        QString name = base;
+        for (int n = 2; given.contains(name) || given.contains(name + QStringLiteral(".INF")); ++n)
+            name = base + QStringLiteral("~") + QString::number(n);
+        given << name << name + QStringLiteral(".INF");
+        out.append(folder.Child(name));
+    }
+    return out;
+}
+
+bool Write(const Platform::FileRef& folder, const QList<File>& files, QString* error) {
+    const QList<Platform::FileRef> hosts = HostFiles(folder, files);
+    for (int i = 0; i < files.size(); ++i) {
+        const std::pair<Platform::FileRef, QByteArray> writes[] = {
+            {hosts[i], files[i].bytes},
+            {InfFile::SideFileOf(hosts[i]), (files[i].infLine + QLatin1Char('\n')).toLatin1()}};
+        for (const auto& [target, bytes] : writes) {
+            QString reason;
+            if (!SaveInFolder(target, bytes, &reason)) {
+                *error = QStringLiteral("%1 could not be exported to \"%2\": %3")
+                             .arg(files[i].dfsName, target.Path(), reason);
+                return false;
+            }
+        }
+        Platform::PumpEvents();
+    }
+    return true;
+}
+
+}  // namespace ExportFiles

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRadioButton>
+
+#include "commands/ModalDialog.h"
+
+// "Set Boot Attributes": the boot option (Off, Load, Run, Exec) of side
+// Module1::cur_drive, bits 5-4 of its catalogue byte 262. The dialog reads and
+// writes the byte itself; OK that changes the option marks the image modified
+// (the catalogue's sequence number stays as it is).
+class frmBoot : public ModalDialog {
+    Q_OBJECT
+public:
+    explicit frmBoot(QWidget* parent = nullptr);
+
+    QRadioButton* optOff() const { return optOff_; }
+    QRadioButton* optLoad() const { return optLoad_; }
+    QRadioButton* optRun() const { return optRun_; }
+    QRadioButton* optExec() const { return optExec_; }
+
+    void cmdOK_Action() override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void Event_Open();
+
+    QRadioButton* optOff_ = nullptr;
+    QRadioButton* optLoad_ = nullptr;
+    QRadioButton* optRun_ = nullptr;
+    QRadioButton* optExec_ = nullptr;
+};
