@@ -12,7 +12,6 @@ bool frmMain::FileExportFile_Action() { return false; }
 bool frmMain::DiscSetTitle_Action() { return false; }
 bool frmMain::DiscSetBootOptions_Action() { return false; }
 bool frmMain::DiscCompactDisc_Action() { return false; }
-bool frmMain::DiscEXDrive_Action() { return false; }
 
 // File viewers.
 bool frmMain::FileViewAsText_Action() { return false; }
