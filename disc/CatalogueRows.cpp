@@ -9,6 +9,7 @@ namespace Module3 {
 QList<CatalogueRow> CatalogueRows(int drive) {
     QList<CatalogueRow> rows;
     const int n = Module7::GetNumberOfDirEntries(drive);
+    rows.reserve(n);
     for (int i = 0; i < n; ++i) {
         const int name = Module7::GetDirOffset(drive, i), info = name + 256;
         if ((ImageBytes::At(name) & 127) == 0) break;  // a NUL name ends the catalogue
