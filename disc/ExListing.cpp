@@ -1,6 +1,9 @@
 #include "disc/ExListing.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 #include "disc/CatalogueRows.h"
 #include "disc/Fields.h"
@@ -15,15 +18,30 @@ const char* const kBootOptions[4] = {"Off ", "Load", "Run ", "Exec"};
 // places after it, compared upper-cased. Lines equal but for case are never
 // exchanged with each other, so their order depends on where they started;
 // a stable sort would not give the same order.
-void ExchangeSort(QStringList& lines) {
-    QStringList keys;
-    for (const QString& line : lines) keys.append(line.toUpper());
+void ExchangeSort(QStringList& lines, QStringList& keys) {
     for (qsizetype k = 0; k + 1 < lines.size(); ++k)
         for (qsizetype l = k + 1; l < lines.size(); ++l)
             if (keys[l] < keys[k]) {
                 std::swap(keys[k], keys[l]);
                 std::swap(lines[k], lines[l]);
             }
+}
+
+// The same order, found faster when no two keys are equal: then it is the one
+// sorted order there is.
+void SortLines(QStringList& lines) {
+    QStringList keys;
+    keys.reserve(lines.size());
+    for (const QString& line : lines) keys.append(line.toUpper());
+    std::vector<qsizetype> order(std::size_t(lines.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        if (keys[order[i - 1]] == keys[order[i]]) return ExchangeSort(lines, keys);
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    for (const qsizetype i : order) sorted.append(lines[i]);
+    lines.swap(sorted);
 }
 
 }  // namespace
@@ -33,20 +51,27 @@ QStringList HeaderLines(int drive, int base) {
     const int cycle = ((sequence >> 4) * 10 + (sequence & 15)) % 100;
     const int option = (ImageBytes::At(base + 262) >> 4) & 3;
     const QString d = QString::number(drive);
-    return {Module2::GetTitle(drive) + QStringLiteral(" (%1) FM").arg(cycle),
-            QStringLiteral("Drive ") + d + QString(13, QLatin1Char(' ')) +
-                QStringLiteral("Option %1 (%2)").arg(option).arg(QLatin1String(kBootOptions[option])),
-            (QStringLiteral("Dir. :") + d + QStringLiteral(".$")).leftJustified(19) + QStringLiteral(" Lib. :") + d +
-                QStringLiteral(".$")};
+    return {Module2::GetTitle(drive) + QLatin1String(" (") + QString::number(cycle) + QLatin1String(") FM"),
+            QLatin1String("Drive ") + d + QString(13, QLatin1Char(' ')) + QLatin1String("Option ") + QString::number(option) +
+                QLatin1String(" (") + QLatin1String(kBootOptions[option]) + QLatin1Char(')'),
+            (QLatin1String("Dir. :") + d + QLatin1String(".$")).leftJustified(19) + QLatin1String(" Lib. :") + d +
+                QLatin1String(".$")};
 }
 
 QStringList FileLines(int drive) {
     QStringList lines;
-    const QString gap = QStringLiteral("  ");
-    for (const Module3::CatalogueRow& r : Module3::CatalogueRows(drive))
-        lines.append(r.fileName.leftJustified(9) + gap + r.attr + gap + r.load + gap + r.exec + gap + r.size + gap +
-                     r.sector);
-    ExchangeSort(lines);
+    const QLatin1String gap("  ");
+    const QList<Module3::CatalogueRow> rows = Module3::CatalogueRows(drive);
+    lines.reserve(rows.size());
+    for (const Module3::CatalogueRow& r : rows) {
+        QString line = r.fileName;
+        line.reserve(41);
+        line.resize(9, QLatin1Char(' '));  // names are never longer
+        line.append(gap).append(r.attr).append(gap).append(r.load).append(gap).append(r.exec).append(gap);
+        line.append(r.size).append(gap).append(r.sector);
+        lines.append(line);
+    }
+    SortLines(lines);
     return lines;
 }
 
