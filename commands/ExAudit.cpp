@@ -14,7 +14,6 @@
 #include "disc/Module1.h"
 #include "disc/PrivateImage.h"
 #include "platform/Dialogs.h"
-#include "platform/EventPump.h"
 
 namespace {
 
@@ -77,7 +76,7 @@ QString Audit(class frmMain& w, const Platform::FileRef& folder, const Platform:
         for (int i = 1; i <= w.FileCount && !Module1::gCancel; ++i) {
             ListImage(w, w.FileList[i - 1]);
             progress.pb()->setValue(int(qint64(i) * 100 / w.FileCount));
-            Platform::PumpEvents();
+            progress.LetEventsRun();
         }
     }
     progress.hide();
@@ -101,20 +100,21 @@ bool frmMain::DiscEXDrive_Action() {
 
 void frmMain::AuditDirectories(frmProgress* progress, const Platform::FileRef& folder) {
     if (Module1::gCancel) return;
-    // Regular files and folders only: no FIFOs, sockets or devices, and no links.
+    // Regular files and folders only: without QDir::System no FIFOs, sockets
+    // or devices are listed, and links are left out too.
     const QFileInfoList items =
         QDir(folder.Path())
             .entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
                            QDir::Unsorted);
     QList<Platform::FileRef> subFolders;
     for (const QFileInfo& item : items) {
-        Platform::PumpEvents();
+        progress->LetEventsRun();
         if (Module1::gCancel) return;
         if (item.isSymLink() || !item.exists()) continue;
         const Platform::FileRef ref(item.absoluteFilePath());
         if (item.isDir()) {
             subFolders.append(ref);
-        } else if (HasImageExtension(item.fileName()) && ref.IsRegularFile()) {
+        } else if (HasImageExtension(item.fileName())) {
             FileList.append(ref);
             FileCount = int(FileList.size());
             progress->ShowFound(FileCount);
@@ -123,6 +123,6 @@ void frmMain::AuditDirectories(frmProgress* progress, const Platform::FileRef& f
     for (const Platform::FileRef& sub : subFolders) {
         if (Module1::gCancel) return;
         AuditDirectories(progress, sub);
-        Platform::PumpEvents();
+        progress->LetEventsRun();
     }
 }

@@ -17,12 +17,12 @@ void frmMain::ShowData(const QString& s) {
 }
 
 void frmMain::ShowHeader(int base) {
-    const QStringList lines = ExListing::HeaderLines(Module1::cur_drive, base);
-    for (const QString& line : lines) ShowData(line + kCr);
-    ShowData(kCr);  // an empty line before the file lines
+    // An empty line follows, before the file lines.
+    ShowData(ExListing::HeaderLines(Module1::cur_drive, base).join(kCr) + kCr + kCr);
 }
 
 void frmMain::ShowEX() {
     ShowHeader(Module7::GetStartSectorOfDrive(Module1::cur_drive));
-    for (const QString& line : ExListing::FileLines(Module1::cur_drive)) ShowData(line + kCr);
+    const QStringList lines = ExListing::FileLines(Module1::cur_drive);
+    if (!lines.isEmpty()) ShowData(lines.join(kCr) + kCr);
 }

@@ -6,7 +6,7 @@ constexpr qsizetype kChunk = 1 << 16;
 
 }  // namespace
 
-ListingFile::ListingFile(const Platform::FileRef& target) : file_(target.Path()) {}
+ListingFile::ListingFile(const Platform::FileRef& target) : file_(target.Path()) { pending_.reserve(2 * kChunk); }
 
 bool ListingFile::Open() {
     // Unbuffered, so a short write shows at once and the old file is never replaced.
@@ -25,7 +25,7 @@ void ListingFile::Flush() {
         failed_ = true;
         error_ = file_.errorString();
     }
-    pending_.clear();
+    pending_.resize(0);  // keeps its room for the next piece
 }
 
 bool ListingFile::Commit() {

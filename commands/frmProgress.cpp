@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "disc/Module1.h"
+#include "platform/EventPump.h"
 
 frmProgress::frmProgress(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -35,4 +36,10 @@ void frmProgress::Cancel_Action() { Module1::gCancel = true; }
 
 void frmProgress::ShowFound(int count) {
     txtImages_->setText(count == 1 ? QStringLiteral("Found 1 Image") : QStringLiteral("Found %1 Images").arg(count));
+}
+
+void frmProgress::LetEventsRun() {
+    if (sinceEvents_.isValid() && sinceEvents_.elapsed() < 20) return;
+    Platform::PumpEvents();
+    sinceEvents_.start();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QLabel;
 class QProgressBar;
@@ -24,10 +25,16 @@ public:
     // "Found 1 Image", "Found 2 Images".
     void ShowFound(int count);
 
+    // Lets pending events run, so the window is drawn and Cancel is seen; the
+    // first time and then at most every 20 ms, since drawing the window after
+    // every file would cost more than the audit itself.
+    void LetEventsRun();
+
     void reject() override {}
 
 private:
     QLabel* txtImages_;
     QProgressBar* pb_;
     QPushButton* cancel_;
+    QElapsedTimer sinceEvents_;
 };

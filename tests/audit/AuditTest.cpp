@@ -128,24 +128,32 @@ TEST_F(AuditTest, AFolderWithoutImagesGivesAnEmptyListing) {
 
 TEST_F(AuditTest, TheProgressWindowCountsImagesAndShowsTheShareListed) {
     WriteChain();
-    Start();
-    QStringList found;
-    QList<int> shares;
-    QTimer watch;  // looks at the label whenever the audit lets events run
-    watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (auto* p = window->findChild<frmProgress*>())
-            if (found.isEmpty() || found.last() != p->txtImages()->text()) found.append(p->txtImages()->text());
-    });
-    watch.start();
-    OnProgress([&](frmProgress& p) {
-        EXPECT_EQ(p.windowTitle(), "*EX Progress");
-        EXPECT_EQ(p.windowModality(), Qt::WindowModal);
-        QObject::connect(p.pb(), &QProgressBar::valueChanged, [&](int v) { shares.append(v); });
-    });
-    Audit("chain");
-    EXPECT_EQ(found, (QStringList{"Found 0 Images", "Found 1 Image", "Found 2 Images", "Found 3 Images"}));
-    EXPECT_EQ(shares, (QList<int>{33, 66, 100}));
+    WriteSmallImage("one/only.ssd", "ONLY");
+    struct Case {
+        const char* folder;
+        QString found;
+        QList<int> shares;
+    };
+    const Case cases[] = {
+        {"chain", "Found 3 Images", {33, 66, 100}},
+        {"one", "Found 1 Image", {100}},
+    };
+    for (const Case& c : cases) {
+        QStringList found;  // the label each time the bar moves
+        QList<int> shares;
+        OnProgress([&](frmProgress& p) {
+            EXPECT_EQ(p.windowTitle(), "*EX Progress");
+            EXPECT_EQ(p.windowModality(), Qt::WindowModal);
+            EXPECT_TRUE(p.isVisible());
+            QObject::connect(p.pb(), &QProgressBar::valueChanged, [&](int v) {
+                shares.append(v);
+                found.append(p.txtImages()->text());
+            });
+        });
+        Audit(c.folder);
+        EXPECT_EQ(shares, c.shares) << c.folder;
+        EXPECT_EQ(found, QStringList(c.shares.size(), c.found)) << c.folder;
+    }
 }
 
 TEST_F(AuditTest, CancelStopsTheWalkOrTheListingAfterTheImageUnderWay) {
