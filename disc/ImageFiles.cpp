@@ -21,12 +21,9 @@ void SetError(QString* error, const QString& text) {
 // Reads at most maxBytes of the file; false (with a message) when it cannot.
 bool ReadImageFile(const Platform::FileRef& f, qint64 maxBytes, QByteArray* data, QString* error) {
     const QString name = f.Name();
-    if (!f.Exists()) {
-        SetError(error, QStringLiteral("The disc image \"%1\" does not exist.").arg(name));
-        return false;
-    }
     if (!f.IsRegularFile()) {
-        SetError(error, QStringLiteral("\"%1\" is not a disc image file.").arg(name));
+        SetError(error, f.Exists() ? QStringLiteral("\"%1\" is not a disc image file.").arg(name)
+                                   : QStringLiteral("The disc image \"%1\" does not exist.").arg(name));
         return false;
     }
     QFile file(f.Path());
