@@ -7,6 +7,7 @@
 
 #include "disc/CatalogueRows.h"
 #include "disc/Fields.h"
+#include "disc/Geometry.h"
 #include "disc/ImageBytes.h"
 
 namespace ExListing {
@@ -60,15 +61,17 @@ QStringList HeaderLines(int drive, int base) {
 
 QStringList FileLines(int drive) {
     QStringList lines;
-    const QLatin1String gap("  ");
-    const QList<Module3::CatalogueRow> rows = Module3::CatalogueRows(drive);
-    lines.reserve(rows.size());
-    for (const Module3::CatalogueRow& r : rows) {
-        QString line = r.fileName;
+    const int n = Module3::ListedEntries(drive);
+    lines.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const int name = Module7::GetDirOffset(drive, i), info = name + 256;
+        QString line = Module2::GetListName(drive, i);
         line.reserve(41);
         line.resize(9, QLatin1Char(' '));  // names are never longer
-        line.append(gap).append(r.attr).append(gap).append(r.load).append(gap).append(r.exec).append(gap);
-        line.append(r.size).append(gap).append(r.sector);
+        const QLatin1String gap("  ");
+        line.append(gap).append(Module3::GetFileAttr(name)).append(gap).append(Module3::GetLoad(info)).append(gap);
+        line.append(Module3::GetExec(info)).append(gap).append(Module3::GetSize(info)).append(gap);
+        line.append(Module3::GetSector(info));
         lines.append(line);
     }
     SortLines(lines);
