@@ -21,8 +21,9 @@ const QString kCr = QStringLiteral("\r");
 
 // The walk's test: the last four characters of the name, in any case.
 bool HasImageExtension(const QString& name) {
-    const QString end = name.right(4).toLower();
-    return end == QLatin1String(".ssd") || end == QLatin1String(".dsd") || end == QLatin1String(".img");
+    for (const char* extension : {".ssd", ".dsd", ".img"})
+        if (name.endsWith(QLatin1String(extension), Qt::CaseInsensitive)) return true;
+    return false;
 }
 
 // Lists one image: its path, then the block of each side, or the reason it

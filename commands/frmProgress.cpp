@@ -40,6 +40,10 @@ void frmProgress::ShowFound(int count) {
 
 void frmProgress::LetEventsRun() {
     if (sinceEvents_.isValid() && sinceEvents_.elapsed() < 20) return;
+    // A progress bar draws itself at once on every new value; between these
+    // moments its drawing is held, so it follows the audit without slowing it.
+    pb_->setUpdatesEnabled(true);
     Platform::PumpEvents();
+    pb_->setUpdatesEnabled(false);
     sinceEvents_.start();
 }
