@@ -35,7 +35,8 @@ void FillSide(int drive, int i, bool watford) {
     for (int f = 0; f < files; ++f) {
         const bool second = f >= 31;
         const int name = (second ? 520 : 8) + 8 * (second ? f - 31 : f);
-        const QByteArray text = QStringLiteral("G%1%2").arg(i % 1000, 3, 10, QChar('0')).arg(f, 2, 10, QChar('0')).toLatin1();
+        const QByteArray text =
+            QStringLiteral("G%1%2").arg(i % 1000, 3, 10, QChar('0')).arg(f, 2, 10, QChar('0')).toLatin1();
         std::memcpy(side + name, text.constData(), 6);
         side[name + 6] = ' ';
         side[name + 7] = std::uint8_t(f % 3 ? '$' : 'A' + f % 26) | (f % 5 ? 0 : 0x80);
@@ -66,7 +67,8 @@ struct Tree {
             if (i % 3 > 1) folder += QStringLiteral("/f%1").arg(i % 4);
             QDir().mkpath(dir.filePath(folder));
             const QString ext = dsd ? QStringLiteral(".dsd") : QStringLiteral(".ssd");
-            const Platform::FileRef f(dir.filePath(folder + QStringLiteral("/img%1").arg(i) + (i % 3 ? ext : ext.toUpper())));
+            const QString name = QStringLiteral("/img%1").arg(i) + (i % 3 ? ext : ext.toUpper());
+            const Platform::FileRef f(dir.filePath(folder + name));
             Module3::NewImage(dsd, 80, watford);
             FillSide(0, i, watford);
             if (dsd) FillSide(1, i + 1, watford);
@@ -107,7 +109,8 @@ void BM_AuditTree(benchmark::State& state) {
         dialogs.fileChoices = {tree.root, tree.listing};
         window->DiscEXDrive_Action();
     }
-    if (window->FileCount != n || !dialogs.messages.isEmpty()) state.SkipWithError("the audit did not list every image");
+    if (window->FileCount != n || !dialogs.messages.isEmpty())
+        state.SkipWithError("the audit did not list every image");
 }
 BENCHMARK(BM_AuditTree)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Least);
 

@@ -53,8 +53,8 @@ QStringList HeaderLines(int drive, int base) {
     const int option = (ImageBytes::At(base + 262) >> 4) & 3;
     const QString d = QString::number(drive);
     return {Module2::GetTitle(drive) + QLatin1String(" (") + QString::number(cycle) + QLatin1String(") FM"),
-            QLatin1String("Drive ") + d + QString(13, QLatin1Char(' ')) + QLatin1String("Option ") + QString::number(option) +
-                QLatin1String(" (") + QLatin1String(kBootOptions[option]) + QLatin1Char(')'),
+            QLatin1String("Drive ") + d + QString(13, QLatin1Char(' ')) + QLatin1String("Option ") +
+                QString::number(option) + QLatin1String(" (") + QLatin1String(kBootOptions[option]) + QLatin1Char(')'),
             (QLatin1String("Dir. :") + d + QLatin1String(".$")).leftJustified(19) + QLatin1String(" Lib. :") + d +
                 QLatin1String(".$")};
 }

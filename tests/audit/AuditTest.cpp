@@ -85,7 +85,9 @@ TEST_F(AuditTest, ListsEveryImageOfANestedTreeAndNothingElse) {
         Fixture::MakeSide(1, 80, false, {Entry{"SIDE1", 'B', false, 0, 0, 0x10, 2}});
         Fixture::Poke(1, 0, "BACK");
     });
-    WriteImage("tree/sub/deeper/X.DSD.img", [] { Fixture::MakeSide(0, 80, false, {Entry{"X", '$', false, 0, 0, 1, 9}}); });
+    WriteImage("tree/sub/deeper/X.DSD.img", [] {
+        Fixture::MakeSide(0, 80, false, {Entry{"X", '$', false, 0, 0, 1, 9}});
+    });
     WriteImage("tree/sub/deeper/box.ssd/last.IMG", [] {
         Fixture::MakeSide(0, 40, false, {Entry{"LAST", '$', false, 0, 0, 1, 3}});
     });

@@ -28,7 +28,8 @@ TEST_F(ExListingTest, HeaderNamesTitleCycleDriveAndBootOption) {
         {1, "", "", '\x05', 0, {" (5) FM", "Drive 1             Option 0 (Off )", "Dir. :1.$           Lib. :1.$"}},
         {0, " LONG\xD4IT", "LE12", '\xFF', 2,  // bit 7 cleared; not BCD: 15 * 10 + 15 wraps to 65
          {"LONGTITLE12 (65) FM", "Drive 0             Option 2 (Run )", "Dir. :0.$           Lib. :0.$"}},
-        {1, "DATA", "", '\x99', 1, {"DATA (99) FM", "Drive 1             Option 1 (Load)", "Dir. :1.$           Lib. :1.$"}},
+        {1, "DATA", "", '\x99', 1,
+         {"DATA (99) FM", "Drive 1             Option 1 (Load)", "Dir. :1.$           Lib. :1.$"}},
     };
     for (const Case& c : cases) {
         Fixture::ResetImage();
@@ -37,7 +38,8 @@ TEST_F(ExListingTest, HeaderNamesTitleCycleDriveAndBootOption) {
         Fixture::Poke(c.drive, 260, QByteArray(1, c.sequence));
         const QByteArray count = Fixture::Peek(c.drive, 262, 1);  // the option shares its byte with the sector count
         Fixture::Poke(c.drive, 262, QByteArray(1, char(count[0] | c.option << 4)));
-        EXPECT_EQ(ExListing::HeaderLines(c.drive, c.drive * Module1::kSideSize), c.expected) << c.expected[0].toStdString();
+        EXPECT_EQ(ExListing::HeaderLines(c.drive, c.drive * Module1::kSideSize), c.expected)
+            << c.expected[0].toStdString();
     }
 }
 
@@ -70,7 +72,8 @@ TEST_F(ExListingTest, FileLinesAreSortedIgnoringCaseInTheExchangeOrder) {
 
 TEST_F(ExListingTest, EveryEntryOfBothWatfordCataloguesIsListed) {
     std::vector<Entry> entries;
-    for (int i = 61; i >= 0; --i) entries.push_back(Entry{QString("F%1").arg(i, 2, 10, QChar('0')), '$', false, 0, 0, 1, 700 - i});
+    for (int i = 61; i >= 0; --i)
+        entries.push_back(Entry{QString("F%1").arg(i, 2, 10, QChar('0')), '$', false, 0, 0, 1, 700 - i});
     Fixture::MakeSide(1, 80, true, entries);
     const QStringList lines = ExListing::FileLines(1);
     ASSERT_EQ(lines.size(), 62);

@@ -126,7 +126,7 @@ TEST_F(ImageFiles, NothingOfTheImageBeforeOutlivesALoad) {
         ASSERT_TRUE(dsd ? Module2::LoadDisc_DSD(f) : Module2::LoadDisc_SSD(f));
 
         QByteArray expected(Module1::kImageSize, '\0');
-        for (int side = 0; side < 2; ++side) expected[side * Module1::kSideSize + 262] = 3, expected[side * Module1::kSideSize + 263] = 0x20;
+        for (const int base : {0, Module1::kSideSize}) expected[base + 262] = 3, expected[base + 263] = 0x20;
         if (dsd) {
             expected.replace(0, std::min(c.size, 2560), bytes.left(2560));
             if (c.size > 2560) expected.replace(Module1::kSideSize, c.size - 2560, bytes.mid(2560));
