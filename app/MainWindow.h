@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QHash>
+#include <QList>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
@@ -18,6 +19,8 @@
 #include "platform/FileRef.h"
 
 class frmMainMenu;
+class frmProgress;
+class ListingFile;
 
 // The main window: side 0's catalogue on the left and, for a double-sided
 // image, side 1's on the right, each over a status line with its free space.
@@ -83,6 +86,16 @@ public:
     FENNICK_MENU_COMMANDS(FENNICK_COMMAND_HANDLER)
 #undef FENNICK_COMMAND_HANDLER
     bool FileViewAsWordwise_Action(int index);
+
+    // The *EX audit of a folder tree (commands/ExAudit.cpp, commands/ExShow.cpp).
+    int FileCount = 0;                   // images the walk has found
+    QList<Platform::FileRef> FileList;   // those images, in the order the walk met them
+    ListingFile* TraceFile = nullptr;    // the listing while an audit writes it
+    // Adds the images of folder and, after them, those of its sub-folders.
+    void AuditDirectories(frmProgress* progress, const Platform::FileRef& folder);
+    void ShowEX();               // the *EX block of side cur_drive
+    void ShowHeader(int base);   // its three header lines
+    void ShowData(const QString& s);  // writes s to the listing with every CR made CR LF
 
     // Serial link controls.
     void Serial1_DataAvailable();

@@ -2,9 +2,6 @@
 // what the finished command returns and does nothing else.
 #include "app/MainWindow.h"
 
-// Disc commands and their dialogs.
-bool frmMain::DiscEXDrive_Action() { return false; }
-
 // File viewers.
 bool frmMain::FileViewAsText_Action() { return false; }
 bool frmMain::FileViewAsHex_Action() { return false; }

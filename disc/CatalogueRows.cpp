@@ -8,14 +8,21 @@ namespace Module3 {
 
 QList<CatalogueRow> CatalogueRows(int drive) {
     QList<CatalogueRow> rows;
-    const int n = Module7::GetNumberOfDirEntries(drive);
+    const int n = ListedEntries(drive);
+    rows.reserve(n);
     for (int i = 0; i < n; ++i) {
         const int name = Module7::GetDirOffset(drive, i), info = name + 256;
-        if ((ImageBytes::At(name) & 127) == 0) break;  // a NUL name ends the catalogue
         rows.append({i, Module2::GetListName(drive, i), GetFileAttr(name), GetLoad(info), GetExec(info),
                      GetSize(info), GetSector(info)});
     }
     return rows;
+}
+
+int ListedEntries(int drive) {
+    const int n = Module7::GetNumberOfDirEntries(drive);
+    for (int i = 0; i < n; ++i)
+        if ((ImageBytes::At(Module7::GetDirOffset(drive, i)) & 127) == 0) return i;  // a NUL name ends the catalogue
+    return n;
 }
 
 }  // namespace Module3

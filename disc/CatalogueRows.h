@@ -16,4 +16,7 @@ struct CatalogueRow {
 // whose name begins with a NUL character.
 QList<CatalogueRow> CatalogueRows(int drive);
 
+// How many entries those are.
+int ListedEntries(int drive);
+
 }  // namespace Module3

@@ -9,24 +9,23 @@ using ImageBytes::At;
 namespace Module3 {
 namespace {
 
-// Top two digits of an 18-bit address: "FF" marks the I/O processor (both bits set).
-QString AddressTop(int highBits) { return highBits == 3 ? QStringLiteral("FF") : Hex::Pair(highBits); }
+// Six digits of an 18-bit address: "FF" on top marks the I/O processor (both
+// high bits set).
+QString Address(int high, int mid, int low) {
+    QString s = Hex::Digits(unsigned(high << 16 | mid << 8 | low), 6);
+    if (high == 3) s[0] = s[1] = QLatin1Char('F');
+    return s;
+}
 
 }  // namespace
 
-QString GetLoad(int info) {
-    return AddressTop((At(info + 6) >> 2) & 3) + Hex::Pair(At(info + 1)) + Hex::Pair(At(info));
-}
+QString GetLoad(int info) { return Address((At(info + 6) >> 2) & 3, At(info + 1), At(info)); }
 
-QString GetExec(int info) {
-    return AddressTop((At(info + 6) >> 6) & 3) + Hex::Pair(At(info + 3)) + Hex::Pair(At(info + 2));
-}
+QString GetExec(int info) { return Address((At(info + 6) >> 6) & 3, At(info + 3), At(info + 2)); }
 
-QString GetSize(int info) {
-    return Hex::Pair((At(info + 6) >> 4) & 3) + Hex::Pair(At(info + 5)) + Hex::Pair(At(info + 4));
-}
+QString GetSize(int info) { return Hex::Digits(unsigned(LengthOf(info)), 6); }
 
-QString GetSector(int info) { return Hex::Digits(At(info + 6) & 3, 1) + Hex::Pair(At(info + 7)); }
+QString GetSector(int info) { return Hex::Digits(unsigned(StartSectorOf(info)), 3); }
 
 QString GetFileAttr(int name) { return At(name + 7) > 127 ? QStringLiteral("L") : QStringLiteral(" "); }
 
@@ -57,12 +56,16 @@ QString GetName(int drive, int index) {
 
 QString GetListName(int drive, int index) {
     const int o = Module7::GetDirOffset(drive, index);
-    QString chars = NameChars(o);
-    const int cr = chars.indexOf(QChar(13));
-    if (cr >= 0) chars.truncate(cr);
-    while (chars.startsWith(QLatin1Char(' '))) chars.remove(0, 1);
-    while (chars.endsWith(QLatin1Char(' '))) chars.chop(1);
-    return DirectoryAndPoint(o) + chars;
+    int end = 0;  // the name characters up to the first CR
+    while (end < 7 && (At(o + end) & 127) != 13) ++end;
+    int from = 0;
+    while (from < end && (At(o + from) & 127) == ' ') ++from;
+    while (end > from && (At(o + end - 1) & 127) == ' ') --end;
+    QString name(2 + end - from, Qt::Uninitialized);
+    name[0] = QChar(At(o + 7) & 127);
+    name[1] = QLatin1Char('.');
+    for (int i = from; i < end; ++i) name[2 + i - from] = QChar(At(o + i) & 127);
+    return name;
 }
 
 int GetPos(int drive, const QString& name) {

@@ -1,11 +1,18 @@
 #include "disc/Hex.h"
 
+#include <algorithm>
+
 namespace Hex {
 
 QString Digits(unsigned value, int width) {
-    QString s = QString::number(value, 16).toUpper();
-    if (s.size() < width) return QString(width - s.size(), QLatin1Char('0')) + s;
-    return s.right(width);
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    QString s(std::max(width, 0), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(s.data());
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = kDigits[value & 15];
+        value >>= 4;
+    }
+    return s;
 }
 
 unsigned Value(const QString& text) {

@@ -21,12 +21,9 @@ void SetError(QString* error, const QString& text) {
 // Reads at most maxBytes of the file; false (with a message) when it cannot.
 bool ReadImageFile(const Platform::FileRef& f, qint64 maxBytes, QByteArray* data, QString* error) {
     const QString name = f.Name();
-    if (!f.Exists()) {
-        SetError(error, QStringLiteral("The disc image \"%1\" does not exist.").arg(name));
-        return false;
-    }
     if (!f.IsRegularFile()) {
-        SetError(error, QStringLiteral("\"%1\" is not a disc image file.").arg(name));
+        SetError(error, f.Exists() ? QStringLiteral("\"%1\" is not a disc image file.").arg(name)
+                                   : QStringLiteral("The disc image \"%1\" does not exist.").arg(name));
         return false;
     }
     QFile file(f.Path());
@@ -65,9 +62,17 @@ int DsdBufferOffset(int fileSector) {
     return drive * kSideSize + track * kTrackSize + sector * kSectorSize;
 }
 
-void BlankBothSides() {
-    Module3::NewDisc(0, 80, false);
-    Module3::NewDisc(1, 80, false);
+// Both sides as blank 80-track Acorn discs (Module3::NewDisc) under the file's
+// bytes: the first covered[d] bytes of side d are filled from the file next,
+// so only the rest is cleared. The free-space tables are the caller's to rebuild.
+void BlankSidesUnder(const int covered[2]) {
+    for (int d = 0; d < 2; ++d) {
+        std::uint8_t* side = DiscImg.data() + d * kSideSize;
+        std::fill(side + covered[d], side + kSideSize, 0);
+        side[262] = std::uint8_t(kSectorsPerSide / 256);  // the sector count, where the file does not reach
+        side[263] = std::uint8_t(kSectorsPerSide & 255);
+    }
+    gDirty = false;
 }
 
 }  // namespace
@@ -77,26 +82,28 @@ namespace Module2 {
 bool LoadDisc_SSD(const Platform::FileRef& f, QString* error) {
     QByteArray data;
     if (!ReadImageFile(f, kSideSize, &data, error)) return false;
-    BlankBothSides();
+    const int covered[2] = {int(data.size()), 0};
+    BlankSidesUnder(covered);
     std::memcpy(DiscImg.data(), data.constData(), std::size_t(data.size()));
     gSide0LoadedSectors = int((data.size() + kSectorSize - 1) / kSectorSize);
     Module3::GetFreeSpaceMap(0);
+    Module3::GetFreeSpaceMap(1);
     return true;
 }
 
 bool LoadDisc_DSD(const Platform::FileRef& f, QString* error) {
     QByteArray data;
     if (!ReadImageFile(f, kImageSize, &data, error)) return false;
-    BlankBothSides();
-    const int sectors = int((data.size() + kSectorSize - 1) / kSectorSize);
-    int side0 = 0;
-    for (int i = 0; i < sectors; ++i) {
-        const int from = i * kSectorSize;
-        const int n = std::min(kSectorSize, int(data.size()) - from);  // a partial last sector as far as it goes
-        std::memcpy(DiscImg.data() + DsdBufferOffset(i), data.constData() + from, std::size_t(n));
-        if ((i / kSectorsPerTrack) % 2 == 0) ++side0;
-    }
-    gSide0LoadedSectors = side0;
+    // File track k is track k / 2 of side k mod 2, so each side gets a run of
+    // whole tracks from its start, the last one perhaps partial.
+    const int size = int(data.size());
+    int covered[2] = {0, 0};
+    for (int from = 0, k = 0; from < size; from += kTrackSize, ++k) covered[k % 2] += std::min(kTrackSize, size - from);
+    BlankSidesUnder(covered);
+    for (int from = 0, k = 0; from < size; from += kTrackSize, ++k)
+        std::memcpy(DiscImg.data() + DsdBufferOffset(k * kSectorsPerTrack), data.constData() + from,
+                    std::size_t(std::min(kTrackSize, size - from)));
+    gSide0LoadedSectors = (covered[0] + kSectorSize - 1) / kSectorSize;
     Module3::GetFreeSpaceMap(0);
     Module3::GetFreeSpaceMap(1);
     return true;

@@ -112,6 +112,36 @@ TEST_F(ImageFiles, DoubleSidedOddSizes) {
     EXPECT_EQ(Peek(1, 79 * 2560 + 9 * 256, 256), big.mid(409600 - 256, 256));
 }
 
+TEST_F(ImageFiles, NothingOfTheImageBeforeOutlivesALoad) {
+    // Short files, loaded over a full image: what they do not reach is a blank
+    // 80-track Acorn side, as on a new disc.
+    const QByteArray full = Numbered(Module1::kImageSize);
+    struct Case { const char* name; int size; };
+    const Case cases[] = {{"short.ssd", 1000}, {"tiny.ssd", 263}, {"short.dsd", 2560 + 1000}, {"empty.dsd", 0}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Module2::LoadDisc_DSD(tmp.Write("full.dsd", full)));
+        const QByteArray bytes = Numbered(c.size);
+        const bool dsd = QString(c.name).endsWith(".dsd");
+        const auto f = tmp.Write(c.name, bytes);
+        ASSERT_TRUE(dsd ? Module2::LoadDisc_DSD(f) : Module2::LoadDisc_SSD(f));
+
+        QByteArray expected(Module1::kImageSize, '\0');
+        for (const int base : {0, Module1::kSideSize}) expected[base + 262] = 3, expected[base + 263] = 0x20;
+        if (dsd) {
+            expected.replace(0, std::min(c.size, 2560), bytes.left(2560));
+            if (c.size > 2560) expected.replace(Module1::kSideSize, c.size - 2560, bytes.mid(2560));
+        } else {
+            expected.replace(0, c.size, bytes);
+        }
+        EXPECT_EQ(Image(), expected) << c.name;
+        if (!dsd || c.size <= 2560) {  // side 1 untouched by the file: its free space is a blank side's
+            EXPECT_EQ(Module1::FreeSpaceNum[1], 1) << c.name;
+            EXPECT_EQ(Module1::FreeSpaceMap[1][0], 2) << c.name;
+            EXPECT_EQ(Module1::FreeSpaceLen[1][0], 798) << c.name;
+        }
+    }
+}
+
 TEST_F(ImageFiles, SingleSidedSaveKeepsCatalogueFilesAndWhatTheFileHad) {
     struct Case { const char* what; bool watford; std::vector<Entry> entries; int bytes; };
     const Case cases[] = {

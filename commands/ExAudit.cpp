@@ -1,0 +1,129 @@
+// "*EX Drive": a *EX listing of every disc image in a folder tree, written to
+// one text file. Each image is read into a private image of its own, so the
+// image the user has open, its lists and its unsaved changes are not touched.
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProgressBar>
+
+#include "app/FileTypes.h"
+#include "app/MainWindow.h"
+#include "commands/ListingFile.h"
+#include "commands/frmProgress.h"
+#include "disc/ImageFiles.h"
+#include "disc/Module1.h"
+#include "disc/PrivateImage.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+const QString kCr = QStringLiteral("\r");
+
+// The walk's test: the last four characters of the name, in any case.
+bool HasImageExtension(const QString& name) {
+    for (const char* extension : {".ssd", ".dsd", ".img"})
+        if (name.endsWith(QLatin1String(extension), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+// Lists one image: its path, then the block of each side, or the reason it
+// could not be read. The loader follows the name as when an image is opened.
+void ListImage(class frmMain& w, const Platform::FileRef& f) {
+    Module1::fn = f.Name();
+    w.ShowData(kCr + QDir::toNativeSeparators(f.Path()) + kCr + kCr);
+    const QString upper = f.Name().toUpper();
+    const bool dsd = upper.contains(QLatin1String(".DSD"));
+    if (!dsd && !upper.contains(QLatin1String(".SSD")) && !upper.contains(QLatin1String(".IMG"))) return;
+
+    QString error;
+    if (!(dsd ? Module2::LoadDisc_DSD(f, &error) : Module2::LoadDisc_SSD(f, &error))) {
+        w.ShowData(error + kCr);
+        return;
+    }
+    Module1::cur_drive = 0;
+    w.ShowEX();
+    if (!dsd) return;
+    Module1::cur_drive = 1;
+    w.ShowData(kCr);
+    w.ShowEX();
+}
+
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+// Walks the folder, then lists the images found into the listing, with the
+// progress window open. Answers what went wrong with the listing file, or
+// nothing.
+QString Audit(class frmMain& w, const Platform::FileRef& folder, const Platform::FileRef& target) {
+    WaitCursor wait;
+    ListingFile listing(target);
+    if (!listing.Open())
+        return QStringLiteral("The listing \"%1\" cannot be created: %2").arg(target.Name(), listing.ErrorString());
+    w.TraceFile = &listing;
+    w.FileCount = 0;
+    w.FileList.clear();
+    // Modal to the main window, so nothing else acts on the image while the audit runs.
+    frmProgress progress(&w);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.show();
+    Module1::gCancel = false;
+
+    w.AuditDirectories(&progress, folder);
+    {
+        Module1::PrivateImage image;
+        for (int i = 1; i <= w.FileCount && !Module1::gCancel; ++i) {
+            ListImage(w, w.FileList[i - 1]);
+            progress.pb()->setValue(int(qint64(i) * 100 / w.FileCount));
+            progress.LetEventsRun();
+        }
+    }
+    progress.hide();
+    w.TraceFile = nullptr;
+    if (listing.Commit()) return {};
+    return QStringLiteral("The listing \"%1\" could not be written: %2").arg(target.Name(), listing.ErrorString());
+}
+
+}  // namespace
+
+bool frmMain::DiscEXDrive_Action() {
+    const Platform::FileRef folder = Platform::Dialog().ChooseFolder(QString());
+    if (folder.IsNone()) return false;
+    const Platform::FileRef target =
+        Platform::Dialog().ChooseSaveFile(QString(), QStringLiteral("exall.txt"), {FileTypes1::Any().Filter()});
+    if (target.IsNone()) return false;
+    const QString failure = Audit(*this, folder, target);
+    if (!failure.isEmpty()) Platform::MsgBox(failure, QStringLiteral("*EX Drive"));
+    return false;
+}
+
+void frmMain::AuditDirectories(frmProgress* progress, const Platform::FileRef& folder) {
+    if (Module1::gCancel) return;
+    // Regular files and folders only: without QDir::System no FIFOs, sockets
+    // or devices are listed, and links are left out too.
+    const QFileInfoList items =
+        QDir(folder.Path())
+            .entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                           QDir::Unsorted);
+    QList<Platform::FileRef> subFolders;
+    for (const QFileInfo& item : items) {
+        progress->LetEventsRun();
+        if (Module1::gCancel) return;
+        if (item.isSymLink() || !item.exists()) continue;
+        const Platform::FileRef ref(item.absoluteFilePath());
+        if (item.isDir()) {
+            subFolders.append(ref);
+        } else if (HasImageExtension(item.fileName())) {
+            FileList.append(ref);
+            FileCount = int(FileList.size());
+            progress->ShowFound(FileCount);
+        }
+    }
+    for (const Platform::FileRef& sub : subFolders) {
+        if (Module1::gCancel) return;
+        AuditDirectories(progress, sub);
+        progress->LetEventsRun();
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A side's catalogue in the style of the BBC Micro's *CAT header and *EX file
+// lines, as the folder audit writes it and the *CAT and *EX views show it.
+// Lines come without line ends.
+namespace ExListing {
+
+// The three header lines of side `drive`: title and cycle number, drive and
+// boot option, directory and library. The title and drive number are those of
+// `drive`; the cycle number and boot option are read from the catalogue at
+// byte offset `base` (Module7::GetStartSectorOfDrive(drive)).
+QStringList HeaderLines(int drive, int base);
+
+// One 41-character line per catalogue file of the side (name, lock flag, load
+// and execution address, length, start sector), up to the first entry whose
+// name begins with NUL, sorted by the whole line ignoring letter case.
+QStringList FileLines(int drive);
+
+// The text with a LF inserted after every CR.
+QString CrToCrLf(const QString& text);
+
+}  // namespace ExListing
