@@ -8,12 +8,7 @@
 
 namespace {
 
-bool HasDsdName(const Platform::FileRef& f) { return f.Name().toUpper().contains(QLatin1String(".DSD")); }
-
-bool HasSingleSidedName(const Platform::FileRef& f) {
-    const QString upper = f.Name().toUpper();
-    return upper.contains(QLatin1String(".SSD")) || upper.contains(QLatin1String(".IMG"));
-}
+bool HasDsdName(const Platform::FileRef& f) { return Module2::KindOfName(f.Name()) == Module2::ImageKind::DoubleSided; }
 
 }  // namespace
 
@@ -54,21 +49,14 @@ bool frmMain::DiscSave(const Platform::FileRef& f) {
 }
 
 bool frmMain::OpenDisc(const Platform::FileRef& f) {
-    const bool dsd = HasDsdName(f);
-    if (!dsd && !HasSingleSidedName(f)) {
-        Platform::MsgBox(QStringLiteral("\"%1\" is not a disc image: its name must end in .ssd, .dsd or .img.")
-                             .arg(f.Name()),
-                         QStringLiteral("Open Disc Image"));
-        return false;
-    }
     QString error;
-    if (!(dsd ? Module2::LoadDisc_DSD(f, &error) : Module2::LoadDisc_SSD(f, &error))) {
+    if (!Module2::LoadDiscByName(f, &error)) {
         Platform::MsgBox(error, QStringLiteral("Open Disc Image"));
         return false;
     }
     Module1::gsRoot = f.Name();
     Module1::gsFile = f;
-    ShowImage(dsd);
+    ShowImage(HasDsdName(f));
     return true;
 }
 

@@ -3,7 +3,6 @@
 // image the user has open, its lists and its unsaved changes are not touched.
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProgressBar>
 
 #include "app/FileTypes.h"
@@ -14,6 +13,7 @@
 #include "disc/Module1.h"
 #include "disc/PrivateImage.h"
 #include "platform/Dialogs.h"
+#include "platform/WaitCursor.h"
 
 namespace {
 
@@ -31,28 +31,21 @@ bool HasImageExtension(const QString& name) {
 void ListImage(class frmMain& w, const Platform::FileRef& f) {
     Module1::fn = f.Name();
     w.ShowData(kCr + QDir::toNativeSeparators(f.Path()) + kCr + kCr);
-    const QString upper = f.Name().toUpper();
-    const bool dsd = upper.contains(QLatin1String(".DSD"));
-    if (!dsd && !upper.contains(QLatin1String(".SSD")) && !upper.contains(QLatin1String(".IMG"))) return;
+    const Module2::ImageKind kind = Module2::KindOfName(f.Name());
+    if (kind == Module2::ImageKind::NotAnImage) return;
 
     QString error;
-    if (!(dsd ? Module2::LoadDisc_DSD(f, &error) : Module2::LoadDisc_SSD(f, &error))) {
+    if (!Module2::LoadDiscByName(f, &error)) {
         w.ShowData(error + kCr);
         return;
     }
     Module1::cur_drive = 0;
     w.ShowEX();
-    if (!dsd) return;
+    if (kind != Module2::ImageKind::DoubleSided) return;
     Module1::cur_drive = 1;
     w.ShowData(kCr);
     w.ShowEX();
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 // Walks the folder, then lists the images found into the listing, with the
 // progress window open. Answers what went wrong with the listing file, or

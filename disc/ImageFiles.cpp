@@ -79,6 +79,23 @@ void BlankSidesUnder(const int covered[2]) {
 
 namespace Module2 {
 
+ImageKind KindOfName(const QString& fileName) {
+    const QString upper = fileName.toUpper();
+    if (upper.contains(QLatin1String(".DSD"))) return ImageKind::DoubleSided;
+    if (upper.contains(QLatin1String(".SSD")) || upper.contains(QLatin1String(".IMG"))) return ImageKind::SingleSided;
+    return ImageKind::NotAnImage;
+}
+
+bool LoadDiscByName(const Platform::FileRef& f, QString* error) {
+    switch (KindOfName(f.Name())) {
+        case ImageKind::DoubleSided: return LoadDisc_DSD(f, error);
+        case ImageKind::SingleSided: return LoadDisc_SSD(f, error);
+        case ImageKind::NotAnImage: break;
+    }
+    SetError(error, QStringLiteral("\"%1\" is not a disc image: its name must end in .ssd, .dsd or .img.").arg(f.Name()));
+    return false;
+}
+
 bool LoadDisc_SSD(const Platform::FileRef& f, QString* error) {
     QByteArray data;
     if (!ReadImageFile(f, kSideSize, &data, error)) return false;

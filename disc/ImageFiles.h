@@ -14,6 +14,16 @@
 // only then.
 namespace Module2 {
 
+// What an image file's name says it holds: a name with ".DSD" anywhere (any
+// case) is double-sided, else one with ".SSD" or ".IMG" single-sided, else it
+// is no disc image.
+enum class ImageKind { NotAnImage, SingleSided, DoubleSided };
+ImageKind KindOfName(const QString& fileName);
+
+// Loads f by the kind its name says; false with a message in *error when the
+// name is no image's or the file cannot be read.
+bool LoadDiscByName(const Platform::FileRef& f, QString* error = nullptr);
+
 bool LoadDisc_SSD(const Platform::FileRef& f, QString* error = nullptr);
 bool LoadDisc_DSD(const Platform::FileRef& f, QString* error = nullptr);
 bool SaveDisc_SSD(const Platform::FileRef& f, QString* error = nullptr);
