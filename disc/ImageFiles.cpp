@@ -1,13 +1,12 @@
 #include "disc/ImageFiles.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cstring>
 
 #include "disc/FreeSpace.h"
 #include "disc/ImageBytes.h"
 #include "disc/Module1.h"
+#include "platform/ReadFile.h"
 #include "platform/SafeWrite.h"
 
 using namespace Module1;
@@ -26,24 +25,11 @@ bool ReadImageFile(const Platform::FileRef& f, qint64 maxBytes, QByteArray* data
                                    : QStringLiteral("The disc image \"%1\" does not exist.").arg(name));
         return false;
     }
-    QFile file(f.Path());
-    if (!file.open(QIODevice::ReadOnly)) {
-        SetError(error, QStringLiteral("The disc image \"%1\" cannot be opened: %2").arg(name, file.errorString()));
+    QString reason;
+    if (!Platform::ReadFileBytes(f, maxBytes, data, &reason)) {
+        SetError(error, QStringLiteral("The disc image \"%1\" cannot be read: %2").arg(name, reason));
         return false;
     }
-    QByteArray bytes(int(std::min<qint64>(maxBytes, std::max<qint64>(file.size(), 0))), Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < bytes.size()) {
-        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
-        if (n < 0) {
-            SetError(error, QStringLiteral("The disc image \"%1\" cannot be read: %2").arg(name, file.errorString()));
-            return false;
-        }
-        if (n == 0) break;  // the file shrank while we read it
-        got += n;
-    }
-    bytes.truncate(int(got));
-    *data = bytes;
     return true;
 }
 

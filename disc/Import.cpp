@@ -1,7 +1,5 @@
 #include "disc/Import.h"
 
-#include <QFile>
-
 #include <algorithm>
 
 #include "disc/Fields.h"
@@ -14,6 +12,7 @@
 #include "disc/Module1.h"
 #include "disc/Records.h"
 #include "platform/Dialogs.h"
+#include "platform/ReadFile.h"
 
 namespace Module2 {
 namespace {
@@ -22,14 +21,6 @@ namespace {
 bool Refuse(const QString& message) {
     Platform::MsgBox(message);
     return true;
-}
-
-// Reads at most maxBytes of a regular file; false when it cannot be opened or read.
-bool ReadFile(const Platform::FileRef& f, qint64 maxBytes, QByteArray* bytes) {
-    QFile file(f.Path());
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    *bytes = file.read(maxBytes);
-    return file.error() == QFileDevice::NoError;
 }
 
 // First sector of the first gap of the side that holds `bytes`, or -1.
@@ -96,7 +87,7 @@ bool ImportFile(int drive, const Platform::FileRef& f) {
     const Platform::FileRef side = InfFile::FindSideFile(f);
     if (!side.IsNone()) {
         QByteArray bytes;
-        if (!ReadFile(side, 4096, &bytes)) return Refuse(QStringLiteral("Cannot Read File ") + side.Name());
+        if (!Platform::ReadFileBytes(side, 4096, &bytes)) return Refuse(QStringLiteral("Cannot Read File ") + side.Name());
         named = InfFile::Parse(InfFile::FirstLine(bytes), &values);
     }
 
@@ -115,7 +106,7 @@ bool ImportFile(int drive, const Platform::FileRef& f) {
                                            : QStringLiteral("Directory Full"));
 
     QByteArray data;
-    if (!ReadFile(f, length, &data) || data.size() != length)
+    if (!Platform::ReadFileBytes(f, length, &data) || data.size() != length)
         return Refuse(QStringLiteral("Cannot Read File ") + f.Name());
 
     InsertEntry(drive, place, name, values, start);

@@ -1,7 +1,8 @@
 #include "prefs/DictionaryReader.h"
 
-#include <QFile>
+#include <limits>
 
+#include "platform/ReadFile.h"
 #include "prefs/ValueText.h"
 #include "prefs/XmlParse.h"
 
@@ -63,11 +64,8 @@ std::optional<Value> ReadScalar(const XmlNode& element) {
 }  // namespace
 
 bool LoadXML(Dictionary& d, const Platform::FileRef& file) {
-    QFile f(file.Path());
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray text = f.readAll();
-    if (f.error() != QFileDevice::NoError) return false;
-    return LoadXML(d, text);
+    QByteArray text;
+    return Platform::ReadFileBytes(file, std::numeric_limits<qint64>::max(), &text) && LoadXML(d, text);
 }
 
 bool LoadXML(Dictionary& d, const QByteArray& text) {
