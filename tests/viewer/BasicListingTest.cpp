@@ -9,15 +9,10 @@
 #include "disc/Fields.h"
 #include "disc/ImageFiles.h"
 #include "support/DiscFixture.h"
+#include "Bytes.h"
 #include "viewer/BasicListing.h"
 
 namespace {
-
-QByteArray Bytes(std::initializer_list<int> values) {
-    QByteArray b;
-    for (int v : values) b.append(char(v));
-    return b;
-}
 
 QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
 
@@ -124,7 +119,10 @@ TEST(BasicListing, ProgramsTokenisedByBbcBasic) {
         const char* dfsName;
         const char* typed;
     } programs[] = {
-        {"$.KEYWDS", "keywords.bas"}, {"$.LINENO", "linenos.bas"}, {"$.STRS", "strings.bas"}, {"$.LONG", "longlines.bas"},
+        {"$.KEYWDS", "keywords.bas"},
+        {"$.LINENO", "linenos.bas"},
+        {"$.STRS", "strings.bas"},
+        {"$.LONG", "longlines.bas"},
     };
     std::set<int> tokens;
     int references = 0;

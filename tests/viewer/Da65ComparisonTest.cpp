@@ -68,7 +68,8 @@ Listing Theirs(const QString& output) {
         operand.remove(QStringLiteral("a:")).replace(label, QStringLiteral("$\\1"));
         operand = operand.toUpper().replace('$', '&');
         const bool branch = (std::uint8_t(i.bytes[0]) & 0x1F) == 0x10 || std::uint8_t(i.bytes[0]) == 0x80;
-        if (i.text != "???" && !operand.isEmpty()) i.text += ' ' + PadHex(operand, i.bytes.size() == 3 || branch ? 4 : 2);
+        const int digits = i.bytes.size() == 3 || branch ? 4 : 2;
+        if (i.text != "???" && !operand.isEmpty()) i.text += ' ' + PadHex(operand, digits);
         out[m.captured(3).toInt(nullptr, 16)] = i;
     }
     return out;

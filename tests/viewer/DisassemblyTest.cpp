@@ -3,15 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "support/QtPrinters.h"
+#include "Bytes.h"
 #include "viewer/Disassembly.h"
 
 namespace {
-
-QByteArray Bytes(std::initializer_list<int> values) {
-    QByteArray b;
-    for (int v : values) b.append(char(v));
-    return b;
-}
 
 // The listing's lines without their CRs; an RTS or RTI gives an empty line.
 QStringList Lines(const QByteArray& bytes, unsigned load = 0x1900, qint64 length = -1) {
@@ -165,7 +160,8 @@ TEST(Disassembly, BytesAsCharactersDropBitSeven) {
 }
 
 TEST(Disassembly, LooksLikeBasicOnlyWithCrFirstAndFfLast) {
-    EXPECT_EQ(Viewer::Disassembly(Bytes({0x0D, 0x00, 0x0A, 0x05, 0xE0, 0x0D, 0xFF}), 7, 0x1900), Viewer::kLooksLikeBasic);
+    const QByteArray program = Bytes({0x0D, 0x00, 0x0A, 0x05, 0xE0, 0x0D, 0xFF});
+    EXPECT_EQ(Viewer::Disassembly(program, program.size(), 0x1900), Viewer::kLooksLikeBasic);
     EXPECT_EQ(Lines(Bytes({0x0D, 0x12, 0x00, 0x60})).first(), "1900  0D 12 00    ORA  &0012       ...");
     // The last byte is the file's, not the image's after it.
     EXPECT_EQ(Lines(Bytes({0x0D, 0xEA, 0xFF}), 0x1900, 2).size(), 1);
