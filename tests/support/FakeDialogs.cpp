@@ -24,7 +24,9 @@ Platform::FileRef FakeDialogs::NextFile(const QString& caption) {
 
 Platform::FileRef FakeDialogs::ChooseOpenFile(const QString& caption, const QStringList&) { return NextFile(caption); }
 
-Platform::FileRef FakeDialogs::ChooseSaveFile(const QString& caption, const QString&, const QStringList&) {
+Platform::FileRef FakeDialogs::ChooseSaveFile(const QString& caption, const QString& proposedName,
+                                              const QStringList&) {
+    proposedNames.append(proposedName);
     return NextFile(caption);
 }
 

@@ -28,6 +28,7 @@ public:
     std::deque<Platform::Answer> answers;       // empty: Cancel
     std::deque<Platform::FileRef> fileChoices;  // empty: none (cancelled)
     QStringList fileCaptions;
+    QStringList proposedNames;  // the names save choosers offered
     // Runs instead of a modal loop; answers Accepted or Rejected. Unset: Rejected.
     std::function<int(QDialog&)> onModal;
 
