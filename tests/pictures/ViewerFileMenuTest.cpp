@@ -44,7 +44,7 @@ TEST_F(ViewerTest, SaveWritesThePictureAsPngUnderAPlainHostName) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(ViewerTest, SaveCancelledWritesNothingAndAFailedSaveSaysSoKeepingTheOldFile) {
+TEST_F(ViewerTest, SaveCancelledWritesNothingAndAFailedSaveSaysSo) {
     selected = ScreenFile{"$.S", Numbered(20480)};
     frmMode* v = Open(1);
     Item(v, "mnuFileSave")->trigger();  // no file chosen
@@ -73,6 +73,7 @@ TEST_F(ViewerTest, PrintMakesOnePageHoldingThePictureAndReportsAFailure) {
     ASSERT_TRUE(pdf.startsWith("%PDF")) << "printed to the file";
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1)
         << "one page";
+    EXPECT_TRUE(pdf.contains("/Subtype /Image")) << "the picture is on it";
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     dialogs.onModal = [](QDialog&) { return int(QDialog::Rejected); };
