@@ -38,7 +38,7 @@ private:
         int run = -1;
     };
 
-    // Settings (commands.cpp, line builder)
+    // Settings, as the embedded commands leave them
     int LineLength = 70;
     int PageLength = 66;
     int TopSpace = 6;
