@@ -16,8 +16,8 @@ namespace WordWise {
 
 // Lays out one WordWise document into one sink. Every layout has its own
 // formatter, so nothing of one document or view can reach another. The
-// routines keep the shape of the 6502 original (results in RegA, RegX, RegY
-// and CarryFlag) so they can be checked against it step by step.
+// routines report through RegA, RegX, RegY and CarryFlag like 8-bit machine
+// code, because the format's rules are defined in those terms.
 class Formatter {
 public:
     Formatter(QByteArray document, Viewer::TextSink& sink);
@@ -117,6 +117,7 @@ private:
     void MoveOutputBuffer(int a);
     void ShiftRight(int shift);
     void JustifyLine();
+    bool PlainSpace(int c) const;
     bool JustifyPass();
     void DisplayOutputBuffer();
     void DisplayCharacter(int c);

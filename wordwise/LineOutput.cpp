@@ -29,14 +29,16 @@ void Formatter::ShiftRight(int shift) {
     for (int a = 0; a < shift; ++a) MoveOutputBuffer(a);
 }
 
+// A space that carries no commands: a marked space is no gap.
+bool Formatter::PlainSpace(int c) const {
+    const Cell& cell = OutputBuffer[std::size_t(c)];
+    return cell.code == 32 && cell.run < 0;
+}
+
 // Widens the gaps between words until the line reaches the line length, one
 // space per gap per pass, alternately spreading from the left and the right end.
 void Formatter::JustifyLine() {
-    const auto plainSpace = [this](int c) {
-        const Cell& cell = OutputBuffer[std::size_t(c)];
-        return cell.code == 32 && cell.run < 0;
-    };
-    while (OutputPointer > CurIndent && plainSpace(OutputPointer)) --OutputPointer;
+    while (OutputPointer > CurIndent && PlainSpace(OutputPointer)) --OutputPointer;
     if (OutputPointer == CurIndent || OutputPointer >= LineLength) return;
     JustifyDirection ^= 1;
     while (JustifyPass()) {
@@ -46,14 +48,10 @@ void Formatter::JustifyLine() {
 
 // One pass of JustifyLine; true when it widened a gap and the line is not yet full.
 bool Formatter::JustifyPass() {
-    const auto plainSpace = [this](int c) {
-        const Cell& cell = OutputBuffer[std::size_t(c)];
-        return cell.code == 32 && cell.run < 0;
-    };
     bool inserted = false;
     bool previousSpace = true;
     const auto visit = [&](int c) {
-        const bool space = plainSpace(c);
+        const bool space = PlainSpace(c);
         if (space && !previousSpace) {
             MoveOutputBuffer(c);
             inserted = true;

@@ -4,17 +4,10 @@
 #include "wordwise/LayOut.h"
 
 using Doc::Cmd;
+using Doc::FirstLineLength;
+using Doc::kLongWord;
 using Doc::Lay;
 using Doc::Spaces;
-
-namespace {
-
-// A word too long for any line: the first line shows how long a line is.
-const QByteArray kLongWord(300, 'x');
-
-int FirstLineLength(const QByteArray& doc) { return int(Lay(doc + kLongWord).lines.value(0).size()); }
-
-}  // namespace
 
 TEST(Commands, ImmediateCommandsActWhereTheyStand) {
     // A class-1 command changes the rest of the line it stands on. (Not on a

@@ -1,20 +1,13 @@
-// Documents at and past the limits of the 8-bit original: long fields, columns
+// Documents at and past the limits of 8-bit column counting: long fields, columns
 // beyond 255, and many marked characters on one line.
 #include <gtest/gtest.h>
 
 #include "WordWiseDoc.h"
 
 using Doc::Cmd;
+using Doc::FirstLineLength;
 using Doc::Lay;
 using Doc::Spaces;
-
-namespace {
-
-const QByteArray kLongWord(300, 'x');
-
-int FirstLineLength(const QByteArray& doc) { return int(Lay(doc + kLongWord).lines.value(0).size()); }
-
-}  // namespace
 
 TEST(Limits, FieldsOfAnyLengthEndAtTheirTerminator) {
     const QByteArray field(300, 'z');

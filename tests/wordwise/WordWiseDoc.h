@@ -67,4 +67,8 @@ struct Result {
 
 Result Lay(const QByteArray& document);
 
+// A word too long for any line: the first line after doc shows how long a line is.
+inline const QByteArray kLongWord(300, 'x');
+inline int FirstLineLength(const QByteArray& doc) { return int(Lay(doc + kLongWord).lines.value(0).size()); }
+
 }  // namespace Doc
