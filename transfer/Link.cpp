@@ -40,6 +40,7 @@ LinkTimeouts& Timeouts() {
 void AttachLink(Platform::SerialLine* p, Platform::OneShotTimer* t) {
     port = p;
     timer = t;
+    overrun = {};  // nothing has been dropped from a port just attached
 }
 
 Platform::SerialLine* LinkPort() { return port; }

@@ -25,6 +25,7 @@ LinkTimeouts& Timeouts();
 
 // The port the link talks through and the one-shot timer that measures its
 // waits; the main window hands over its own, tests theirs. nullptr detaches.
+// Bytes dropped from an earlier port are forgotten.
 void AttachLink(Platform::SerialLine* port, Platform::OneShotTimer* timer);
 Platform::SerialLine* LinkPort();
 
