@@ -185,15 +185,22 @@ struct SimulatedBbc::State {
             packet[2] = kEsc;
             packet[3] = 2;
         }
-        const int crc = (PeerCodec::Crc(packet) + (is(FaultKind::WrongCrc) ? 1 : 0)) & 0xFFFF;
-        const QByteArray crcText = is(FaultKind::ShortCrc)           ? QByteArray("7")
-                                   : is(FaultKind::CrcWithoutDigits) ? QByteArray("  CRC?")
-                                                                      : PeerCodec::PrintNumber(crc);
+        const QByteArray crcText = CrcText(PeerCodec::Crc(packet), fault);
         // Faults of the packet's content are done; those of the wire apply to the bytes.
-        if (is(FaultKind::PacketLength) || is(FaultKind::BadEscape) || is(FaultKind::WrongCrc) ||
-            is(FaultKind::ShortCrc) || is(FaultKind::CrcWithoutDigits))
+        if (is(FaultKind::PacketLength) || is(FaultKind::BadEscape)) fault.reset();
+        Emit(packet + crcText, fault);
+    }
+
+    // A CRC reply, or what a fault of its content makes of it (the fault is then used up).
+    QByteArray CrcText(int crc, std::optional<Fault>& fault) {
+        const FaultKind kind = fault ? fault->kind : FaultKind::Silence;
+        QByteArray text = PeerCodec::PrintNumber(crc) + lineEnd;
+        if (kind == FaultKind::WrongCrc) text = PeerCodec::PrintNumber((crc + 1) & 0xFFFF) + lineEnd;
+        if (kind == FaultKind::ShortCrc) text = "7\r";
+        if (kind == FaultKind::CrcWithoutDigits) text = "  CRC?" + lineEnd;
+        if (kind == FaultKind::WrongCrc || kind == FaultKind::ShortCrc || kind == FaultKind::CrcWithoutDigits)
             fault.reset();
-        Emit(packet + crcText + lineEnd, fault);
+        return text;
     }
 
     void PacketArrived() {
@@ -203,11 +210,13 @@ struct SimulatedBbc::State {
         const std::optional<QByteArray> track = PeerCodec::Unpack(packet.bytes);
         QByteArray& disc = DiscOf(packetDrive);
         const qsizetype at = qsizetype(packetTrack) * PeerCodec::kTrackSize;
+        ++replies;
+        std::optional<Fault> fault = TakeFault('#');
         if (track && at + PeerCodec::kTrackSize <= disc.size()) {
             disc.replace(at, PeerCodec::kTrackSize, *track);
-            Reply('g', PeerCodec::PrintNumber(PeerCodec::Crc(packet.bytes)) + lineEnd);
+            Emit(CrcText(PeerCodec::Crc(packet.bytes), fault), fault);
         } else {
-            Reply('g', PeerCodec::PrintNumber(65536) + lineEnd);  // a value no CRC can have
+            Emit(PeerCodec::PrintNumber(65536) + lineEnd, fault);  // a value no CRC can have
         }
     }
 

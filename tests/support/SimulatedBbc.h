@@ -18,9 +18,9 @@ public:
         Silence,           // the reply is not sent at all
         DropByte,          // byte `at` of the reply is left out
         FlipByte,          // byte `at` of the reply has its bits inverted
-        WrongCrc,          // a track's CRC reply is one more than the packet's
-        ShortCrc,          // a track's CRC reply is "7" and the line end: too short to count
-        CrcWithoutDigits,  // a track's CRC reply holds no number
+        WrongCrc,          // a CRC reply is one more than the packet's
+        ShortCrc,          // a CRC reply is "7" CR: too short to count
+        CrcWithoutDigits,  // a CRC reply holds no number
         PacketLength,      // a track packet's length bytes say `value`
         BadEscape,         // a track packet's first payload bytes are ESC 2
         DelayAt,           // a pause of `ms` before byte `at` of the reply
@@ -32,7 +32,10 @@ public:
         int at = 0;
         int ms = 0;
         int value = 0;
-        char command = 0;  // the reply to this command letter ('G', 'g', 'N', '*'); 0 for the next reply
+        // The reply it applies to: 'G' a track packet and its CRC, 'g' the marker
+        // before a packet comes, '#' the CRC of a packet that came, 'N', '*' a star
+        // command; 0 the next reply of any kind.
+        char command = 0;
     };
 
     SimulatedBbc();
