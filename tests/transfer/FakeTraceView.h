@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -38,3 +40,11 @@ public:
     QString text;
     QStringList lines;
 };
+
+// The lines of a trace file's records (one length byte, then the line).
+inline QList<QByteArray> TraceRecords(const QByteArray& file) {
+    QList<QByteArray> records;
+    for (int at = 0; at < file.size(); at += 1 + static_cast<unsigned char>(file[at]))
+        records << file.mid(at + 1, static_cast<unsigned char>(file[at]));
+    return records;
+}

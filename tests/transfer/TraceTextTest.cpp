@@ -76,17 +76,6 @@ TEST(TraceWriter, DropsTheLineWhenTheWindowClosesDuringItsPump) {
     EXPECT_TRUE(tmp.Read("trace.log").isEmpty());
 }
 
-// Reads the trace file back as the lines of its records.
-QList<QByteArray> Records(const QByteArray& file) {
-    QList<QByteArray> records;
-    for (int at = 0; at < file.size();) {
-        const int n = static_cast<unsigned char>(file[at]);
-        records << file.mid(at + 1, n);
-        at += 1 + n;
-    }
-    return records;
-}
-
 TEST(TraceFile, HoldsOneRecordALineAndSplitsLongLines) {
     TempFolder tmp;
     FakeTraceView view;
@@ -94,7 +83,7 @@ TEST(TraceFile, HoldsOneRecordALineAndSplitsLongLines) {
     Module8::ShowData("short\r");
     Module8::ShowData(QString(300, 'L') + '\r');
     Transfer::CloseTraceFile();
-    const QList<QByteArray> records = Records(tmp.Read("trace.log"));
+    const QList<QByteArray> records = TraceRecords(tmp.Read("trace.log"));
     ASSERT_EQ(records.size(), 3);
     EXPECT_EQ(records[0], view.lines[0].toUtf8());
     EXPECT_EQ(records[1].size(), 255);

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "FakeTraceView.h"
 #include "MainWindowFixture.h"
 #include "app/App.h"
 #include "platform/EventPump.h"
@@ -95,13 +96,6 @@ TEST_F(TraceWindow, ToFileCancelledChangesNothingAndAFailureIsTold) {
     EXPECT_TRUE(dialogs.messages[0].text.startsWith("Cannot create the trace file"));
 }
 
-QList<QByteArray> Records(const QByteArray& file) {
-    QList<QByteArray> records;
-    for (int at = 0; at < file.size(); at += 1 + static_cast<unsigned char>(file[at]))
-        records << file.mid(at + 1, static_cast<unsigned char>(file[at]));
-    return records;
-}
-
 TEST_F(TraceWindow, AWholeConversationShowsInTheWindowAndTheFile) {
     Start();
     dialogs.fileChoices.push_back(tmp.Ref("trace.log"));
@@ -138,7 +132,7 @@ TEST_F(TraceWindow, AWholeConversationShowsInTheWindowAndTheFile) {
         "TX: 0000 : 4E 0D ",
         "Timeout waiting for response\r\n",
     };
-    const QList<QByteArray> records = Records(tmp.Read("trace.log"));
+    const QList<QByteArray> records = TraceRecords(tmp.Read("trace.log"));
     ASSERT_EQ(records.size(), expected.size());
     qsizetype at = 0;
     for (int i = 0; i < expected.size(); ++i) {
