@@ -40,10 +40,10 @@ QString HexDumpRow(QByteArrayView row, int offset, bool sent) {
 bool WriteTraceRecords(QFileDevice& file, const QByteArray& line) {
     qsizetype at = 0;
     do {
-        const QByteArray piece = line.mid(at, kTraceRecordMax);
-        const char length = char(piece.size());
-        if (file.write(&length, 1) != 1 || file.write(piece) != piece.size()) return false;
-        at += piece.size();
+        const QByteArray record = line.mid(at, kTraceRecordMax);
+        const char length = char(record.size());
+        if (file.write(&length, 1) != 1 || file.write(record) != record.size()) return false;
+        at += record.size();
     } while (at < line.size());
     // Nothing of the trace is kept back: a crash must not lose the lines before it.
     return file.flush();
