@@ -29,5 +29,3 @@ bool frmMain::SendSSDDrive2_Action() { return false; }
 bool frmMain::SendSSDDrive3_Action() { return false; }
 bool frmMain::SendDSDDrive0_Action() { return false; }
 bool frmMain::SendDSDDrive1_Action() { return false; }
-bool frmMain::TraceWindow_Action() { return false; }
-bool frmMain::TraceToFile_Action() { return false; }
