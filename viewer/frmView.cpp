@@ -27,6 +27,10 @@ constexpr int kDesignHeight = 359;
 // text of a large file.
 constexpr int kEventsEveryMs = 20;
 
+// Text goes into the text area in pieces of up to this many characters (and
+// whenever events run): each insertion has a cost of its own besides its text.
+constexpr qsizetype kPendingChunk = 1 << 18;
+
 }  // namespace
 
 frmView::frmView() {
@@ -136,10 +140,15 @@ void frmView::ShowData(const QString& text, Viewer::TextStyle style) {
         Flush();
         pendingStyle_ = style;
     }
+    // Room for many lines at once: growing a long string piece by piece costs
+    // more than the text itself.
+    if (pending_.isEmpty() && converted.size() > 1) pending_.reserve(kPendingChunk);
     pending_ += converted;
-    text_ += converted;
-    if (!filling_) Flush();  // outside a view's filling nothing else will
+    // Outside a view's filling nothing else would show it.
+    if (!filling_ || pending_.size() >= kPendingChunk) Flush();
 }
+
+QString frmView::Text() const { return written_.join(QString()) + pending_; }
 
 void frmView::Flush() {
     if (pending_.isEmpty()) return;
@@ -149,8 +158,12 @@ void frmView::Flush() {
     QTextCharFormat format;
     format.setFontUnderline(pendingStyle_.underline);
     format.setFontWeight(pendingStyle_.bold ? QFont::Bold : QFont::Normal);
+    end.beginEditBlock();  // one change for the text area to follow, however many lines
     end.insertText(pending_, format);
-    pending_.clear();
+    end.endEditBlock();
+    pending_.squeeze();
+    written_.append(std::move(pending_));
+    pending_ = QString();
 }
 
 bool frmView::ShowLines(const QString& text) {

@@ -55,7 +55,7 @@ public:
     void ShowData(const QString& text, Viewer::TextStyle style = {}) override;
 
     // Everything the sink has written, with its CR LF line ends.
-    const QString& Text() const { return text_; }
+    QString Text() const;
     bool IsClosed() const { return closed_; }
 
     // Menu commands, bound to the items of the same name.
@@ -98,8 +98,8 @@ private:
     QPlainTextEdit* rtbView_ = nullptr;
     QPointer<QWidget> quitTarget_;
 
-    QString text_;
-    QString pending_;  // written to the sink but not yet in the text area
+    QStringList written_;  // the sink's text put into the text area so far, as it came
+    QString pending_;      // written to the sink but not yet in the text area
     Viewer::TextStyle pendingStyle_;
     QElapsedTimer sinceEvents_;
     bool filling_ = false;
