@@ -1,5 +1,7 @@
 #include "viewer/frmFind.h"
 
+#include <algorithm>
+
 #include "disc/Module1.h"
 
 frmFind::frmFind(QWidget* parent) : ModalDialog(parent) {
@@ -12,7 +14,8 @@ void frmFind::Layout() { SetUpWindow(QStringLiteral("Find"), 300, 100); }
 
 void frmFind::CreateControls() {
     staticText1_ = new QLabel(QStringLiteral("Find :"), this);
-    staticText1_->setGeometry(20, 20, 37, 20);
+    // As wide as its text needs in the font at hand, which can be wider than the design's.
+    staticText1_->setGeometry(20, 20, std::max(37, staticText1_->sizeHint().width()), 20);
     txtFind_ = new QLineEdit(this);
     txtFind_->setGeometry(69, 19, 217, 26);
     CreateButtons(114, 206, 63, QStringLiteral("OK"));
