@@ -102,6 +102,19 @@ TEST_F(ViewCommandsTest, AViewShowsTheImageAsItWasWhenItsCommandRan) {
     EXPECT_EQ(Run(window, "DiscViewAsCAT")->Text(), side0);
 }
 
+TEST_F(ViewCommandsTest, AViewOpenedWhileAnotherFillsTakesNoneOfItsText) {
+    OpenTwoSides();
+    frmView* inner = nullptr;
+    QTimer::singleShot(0, [&] { inner = Run(window, "DiscViewAsEX"); });
+    window->RunMenuCommand("FileViewAsText");
+    ASSERT_TRUE(inner);
+    const QList<frmView*> views = OpenViews();
+    ASSERT_EQ(views.size(), 2);
+    const frmView* outer = views[0] == inner ? views[1] : views[0];
+    EXPECT_EQ(outer->Text(), QString("first line\r\n").repeated(250));
+    EXPECT_EQ(inner->Text(), "$.TEXT        000000  000000  000BB8  002\r\n");
+}
+
 TEST_F(ViewCommandsTest, CtrlMOpensTheFreeSpaceMap) {
     window->activateWindow();
     QApplication::setActiveWindow(window);
