@@ -16,7 +16,10 @@ ViewedFile TakeFile(int side, int entry) {
     f.exec = Module3::GetExec(info);
     f.startSector = Module3::StartSectorOf(info);
     f.length = Module3::LengthOf(info);
-    f.bytes = Module1::FileBytes(side, f.startSector, f.length);
+    // A disassembly's last instruction can reach up to two bytes past the file.
+    const QByteArray withFollowing = Module1::FileBytes(side, f.startSector, qint64(f.length) + 2);
+    f.bytes = withFollowing.left(f.length);
+    f.following = withFollowing.mid(f.length);
     return f;
 }
 

@@ -15,6 +15,7 @@ struct ViewedFile {
     int startSector = 0;
     int length = 0;      // as the catalogue gives it
     QByteArray bytes;    // the file's bytes, cut at the end of the side
+    QByteArray following;  // the two image bytes after it, where the side has them
 };
 
 // Catalogue entry `entry` of the side, with a copy of its bytes.

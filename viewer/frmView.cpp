@@ -12,6 +12,9 @@
 #include "platform/EventPump.h"
 #include "platform/WaitCursor.h"
 #include "prefs/XMLPreferences.h"
+#include "disc/Hex.h"
+#include "viewer/BasicListing.h"
+#include "viewer/Disassembly.h"
 #include "viewer/DiscListings.h"
 #include "viewer/HexRows.h"
 #include "viewer/TextPieces.h"
@@ -221,7 +224,7 @@ void frmView::ShowHex() {
 
 void frmView::Show_Basic() {
     NameFileView(QStringLiteral("View File - "));
-    // The BBC BASIC listing of File.bytes goes here, through ShowLines.
+    ShowLines(Viewer::BasicListing(File.bytes + File.following, File.length));
 }
 
 void frmView::ShowMap() {
@@ -242,7 +245,7 @@ void frmView::ShowEX() {
 
 void frmView::ShowDis() {
     NameFileView(QStringLiteral("Disassemble File - "));
-    // The 6502/65C02 disassembly of File goes here, through ShowLines.
+    ShowLines(Viewer::Disassembly(File.bytes + File.following, File.length, Hex::Value(File.load)));
 }
 
 void frmView::ShowWordwise() {

@@ -5,6 +5,8 @@
 
 #include "ViewFixture.h"
 #include "disc/ExListing.h"
+#include "viewer/BasicListing.h"
+#include "viewer/Disassembly.h"
 #include "viewer/DiscListings.h"
 #include "viewer/HexRows.h"
 
@@ -71,17 +73,26 @@ TEST_F(ViewCommandsTest, FileViewsShowTheChosenFileOfTheCurrentSide) {
     const frmView* ex = Run(window, "DiscViewAsEX");
     EXPECT_EQ(ex->Text(), "D.DATA     L  001900  001900  000014  002\r\n");
 
-    // The decoders of these kinds fill in their windows; the windows are named already.
-    const struct {
-        const char* command;
-        const char* title;
-    } named[] = {{"FileViewAsBasic", "View File - D.DATA"}, {"FileDisassembleFile", "Disassemble File - D.DATA"}};
-    for (const auto& n : named) {
-        const frmView* view = Run(window, n.command);
-        ASSERT_TRUE(view) << n.command;
-        EXPECT_EQ(view->windowTitle(), n.title);
-        EXPECT_EQ(view->gName, "D.DATA");
-    }
+    const frmView* basic = Run(window, "FileViewAsBasic");
+    ASSERT_TRUE(basic);
+    EXPECT_EQ(basic->windowTitle(), "View File - D.DATA");
+    EXPECT_EQ(basic->Text(), Viewer::kNotBasic);
+    const frmView* dis = Run(window, "FileDisassembleFile");
+    ASSERT_TRUE(dis);
+    EXPECT_EQ(dis->windowTitle(), "Disassemble File - D.DATA");
+    EXPECT_EQ(dis->gName, "D.DATA");
+    // The last instruction may take the two image bytes after the file.
+    EXPECT_EQ(dis->Text(), ExListing::CrToCrLf(Viewer::Disassembly(data + QByteArray(2, 0), 20, 0x1900)));
+}
+
+TEST_F(ViewCommandsTest, ABasicProgramIsListed) {
+    OpenBuilt("prog.ssd", [] {
+        Fixture::MakeSide(0, 80, false, {Entry{"PROG", '$', false, 0x1900, 0x8023, 12, 2}});
+        Fixture::Poke(0, 512, QByteArray("\r\x00\x0A\x0B\xF1 \"HI\"\r\xFF", 12));
+    });
+    const frmView* basic = Run(window, "FileViewAsBasic");
+    ASSERT_TRUE(basic);
+    EXPECT_EQ(basic->Text(), "   10 PRINT \"HI\"\r\n");
 }
 
 TEST_F(ViewCommandsTest, AViewShowsTheImageAsItWasWhenItsCommandRan) {
