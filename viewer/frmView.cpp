@@ -9,6 +9,7 @@
 
 #include "disc/ExListing.h"
 #include "disc/Module1.h"
+#include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/WaitCursor.h"
 #include "prefs/XMLPreferences.h"
@@ -19,11 +20,13 @@
 #include "viewer/HexRows.h"
 #include "viewer/TextPieces.h"
 #include "viewer/ViewKind.h"
+#include "wordwise/LayOut.h"
 
 namespace {
 
 constexpr int kDesignWidth = 611;
 constexpr int kDesignHeight = 359;
+constexpr int kWordWiseWidth = kDesignWidth + 50;
 
 // The sink lets events run at most this often: enough to keep the windows
 // alive and the view growing, without spending more on events than on the
@@ -250,5 +253,16 @@ void frmView::ShowDis() {
 
 void frmView::ShowWordwise() {
     NameFileView(QStringLiteral("View File - "));
-    // The WordWise layout of File goes here, written to this window's own sink (*this).
+    if (!WordWise::IsWordWiseDocument(File.load, File.exec)) {
+        ShowData(WordWise::kNotWordWise);
+        return;
+    }
+    // Wider for the document's lines, but not again for each document (the
+    // width is kept for the next view) and never past the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int widest = screen ? screen->availableGeometry().width() : kWordWiseWidth;
+    resize(std::max(width(), std::min(kWordWiseWidth, widest)), height());
+    const QStringList unrecognised = WordWise::LayOut(File.bytes, *this);
+    if (closed_) return;
+    for (const QString& name : unrecognised) Platform::MsgBox(WordWise::UnrecognisedCommandMessage(name));
 }

@@ -9,6 +9,7 @@
 #include "viewer/Disassembly.h"
 #include "viewer/DiscListings.h"
 #include "viewer/HexRows.h"
+#include "wordwise/LayOut.h"
 
 using Fixture::Entry;
 
@@ -93,6 +94,41 @@ TEST_F(ViewCommandsTest, ABasicProgramIsListed) {
     const frmView* basic = Run(window, "FileViewAsBasic");
     ASSERT_TRUE(basic);
     EXPECT_EQ(basic->Text(), "   10 PRINT \"HI\"\r\n");
+}
+
+// Keeps what a layout writes, as the window's sink would show it.
+struct Recorder : Viewer::TextSink {
+    void ShowData(const QString& text, Viewer::TextStyle) override { shown += ExListing::CrToCrLf(text); }
+    QString shown;
+};
+
+TEST_F(ViewCommandsTest, AWordWiseDocumentIsLaidOutInAWiderWindow) {
+    const QByteArray document("\x02LL40\x07\x02XX\x07A short document.\r\rIt has two paragraphs.\r");
+    OpenBuilt("ww.ssd", [&] {
+        Fixture::MakeSide(0, 80, false, {Entry{"NOTES", 'W', false, 0x3FFFF, 0x3FFFF, int(document.size()), 2},
+                                         Entry{"PLAIN", 'W', false, 0x1900, 0x3FFFF, 4, 3}});
+        Fixture::Poke(0, 512, document);
+    });
+    window->FileViewAsWordwise_Action(1);
+    ASSERT_EQ(OpenViews().size(), 1);
+    const frmView* view = OpenViews().first();
+    EXPECT_EQ(view->windowTitle(), "View File - W.NOTES");
+    Recorder recorder;
+    WordWise::LayOut(document, recorder);
+    EXPECT_EQ(view->Text(), recorder.shown);
+    EXPECT_TRUE(view->Text().contains("A short document.")) << view->Text().toStdString();
+    EXPECT_EQ(view->width(), 661);
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Unrecognised Command XX"});
+
+    CatalogueList* list = window->lvwDB(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+    const QList<frmView*> before = OpenViews();
+    window->FileViewAsWordwise_Action(1);
+    for (const frmView* refused : OpenViews()) {
+        if (before.contains(refused)) continue;
+        EXPECT_EQ(refused->Text(), WordWise::kNotWordWise);
+        EXPECT_EQ(refused->width(), 611);  // not widened
+    }
 }
 
 TEST_F(ViewCommandsTest, AViewShowsTheImageAsItWasWhenItsCommandRan) {
