@@ -116,7 +116,7 @@ TEST_F(ViewCommandsTest, AWordWiseDocumentIsLaidOutInAWiderWindow) {
     Recorder recorder;
     WordWise::LayOut(document, recorder);
     EXPECT_EQ(view->Text(), recorder.shown);
-    EXPECT_TRUE(view->Text().contains("A short document.")) << view->Text().toStdString();
+    EXPECT_TRUE(view->Text().contains("two paragraphs.")) << view->Text().toStdString();
     EXPECT_EQ(view->width(), 661);
     EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Unrecognised Command XX"});
 
