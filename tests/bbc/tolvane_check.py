@@ -190,6 +190,8 @@ class Line:
         r, _, _ = select.select([self.fd], [], [], max(timeout, 0))
         if r:
             got = os.read(self.fd, 65536)
+            if not got:
+                raise EOFError("the emulator's serial line closed")
             if self.verbose:
                 sys.stdout.write("  <- %r\n" % got[:200])
             self.buf += got
@@ -409,8 +411,10 @@ def run(args):
         f.write(target)
 
     emu = os.path.join(work, "bbc")
+    # The emulator runs several times faster than a BBC; its run cap is emulated time.
+    env = dict(os.environ, BBC_SECONDS=os.environ.get("BBC_SECONDS", "20000"))
     tty_path = subprocess.run([os.path.join(args.emulator, "start-bbc.sh"), emu, disc0, disc1],
-                              check=True, capture_output=True, text=True).stdout.strip()
+                              check=True, capture_output=True, text=True, env=env).stdout.strip()
     try:
         line = Line(tty_path, args.verbose)
         line.speed(1200)
@@ -498,8 +502,12 @@ def run(args):
     with open(disc0, "rb") as f:
         checks.check(f.read() == bytes(source), "drive 0's image is unchanged")
     log = open(os.path.join(emu, "mame.log"), errors="replace").read()
-    speeds = [l.split("BBC sends at ")[1].split(",")[0] for l in log.splitlines() if "BBC sends at" in l]
-    checks.check(speeds[:3] == ["1200", "19200", "9600"], "line speeds 1200, then 19200, then 9600 after Q",
+    speeds = []
+    for l in log.splitlines():                     # the emulator logs each change of the BBC's speeds
+        if "BBC sends at" in l and l.split("BBC sends at ")[1].split(",")[0] not in speeds[-1:]:
+            speeds.append(l.split("BBC sends at ")[1].split(",")[0])
+    typed = speeds[speeds.index("1200"):] if "1200" in speeds else speeds
+    checks.check(typed == ["1200", "19200", "9600"], "line speeds 1200 to type, 19200 to run, 9600 after Q",
                  "speeds seen: %s" % speeds)
     if not args.keep:
         shutil.rmtree(work, ignore_errors=True)
