@@ -367,7 +367,7 @@ def fault_cases(line, checks, drive, track, written):
             ok = ok and reply == b""
         line.drain()
         back, _ = receive_track(line, drive, track)
-        checks.check(ok and back == written, "%s: no matching CRC, track unchanged" % name,
+        checks.check(ok and back == written, "%s: %s, track unchanged" % (name, "no matching CRC" if expect_reply else "no reply"),
                      "reply %r, track %s" % (reply, "unchanged" if back == written else "CHANGED"))
 
     bad_packet("packet decoding to 2559 bytes", encode(other[:-1]))
@@ -398,8 +398,10 @@ def run(args):
     os.makedirs(work, exist_ok=True)
     with open(PROGRAM, encoding="ascii") as f:
         lines = [l.rstrip("\r\n") for l in f]
-    checks.check(all(len(l) <= 238 and all(32 <= ord(c) < 127 for c in l) for l in lines),
-                 "program: printable ASCII, lines of at most 238 characters")
+    numbers = [int(l.split(" ")[0]) if l.split(" ")[0].isdigit() else -1 for l in lines]
+    checks.check(all(len(l) <= 238 and all(32 <= ord(c) < 127 for c in l) for l in lines)
+                 and all(a < b for a, b in zip([0] + numbers, numbers)),
+                 "program: numbered lines in order, printable ASCII, at most 238 characters")
 
     source, target = source_disc(args.verbose), target_disc()
     sent = pattern_disc(2, first_kind=3)
@@ -486,6 +488,18 @@ def run(args):
         data, _, why = line.get_track()
         checks.check(data is None and why.startswith("decoded to 0"), "a bad drive number gives an empty packet", why)
         line.drain()
+
+        # Drive 3 is the empty second side of drive 1: every disc error is answered.
+        line.send(b"G3\r0\r")
+        data, _, why = line.get_track()
+        checks.check(data is None and why.startswith("decoded to 0"), "a track that cannot be read gives an empty packet", why)
+        line.drain()
+        ok = command(line, b"DRIVE 3") in MARK_REPLIES
+        line.send(b"N\r")
+        reply = line.get_response()
+        checks.check(ok and reply_number(reply) == 0, "N on a drive without a disc gives 0", repr(reply))
+        reply = command(line, b"DRIVE 0")
+        checks.check(reply in MARK_REPLIES, "the program goes on after disc errors", repr(reply))
 
         line.send(b"Q")
         time.sleep(2)
