@@ -8,7 +8,8 @@ emulator's serial line (a pseudo-terminal) and checks, in order:
   - "*CAT" through the star-command path gives the catalogue and the end marker;
   - a bad command gives the error marker and, after its echo, the BBC's error text;
   - "N" gives the disc's size;
-  - all 80 tracks of drive 0 arrive byte for byte ("G" packets and their CRCs);
+  - all 80 tracks of drive 0 arrive byte for byte ("G" packets and their CRCs),
+    and drive 2, the second side of the same disc, reads as that side;
   - a disc sent to drive 1 ("g" packets) is written byte for byte;
   - damaged, short and abandoned packets never write a track, and the line
     recovers after each of them;
@@ -19,7 +20,8 @@ writes drive 1 back when it stops, and that file is compared with what was sent.
   tests/bbc/tolvane_check.py [--emulator DIR] [--keep DIR] [--pace SECONDS] [-v]
 
 Needs mame and socat (Debian packages) and the emulator folder (default
-/work/shared/emulator, see its README.md). About five minutes a run.
+/work/shared/emulator, see its README.md). About ten minutes a run, most of it
+the typing at 1200 baud, one character every 10 ms as the PC types it.
 Exit status 0 when every check passed.
 """
 import argparse
@@ -161,6 +163,11 @@ def source_disc(verbose):
     img[0:512] = catalogue("TOLVANECHECK", files, boot=3)
     img[512:768] = boot.ljust(256, b"\r")
     return img
+
+
+def double_sided(side0, side1):
+    """A .dsd image: the two sides' tracks taken in turn."""
+    return bytearray(b"".join(side[t * TRACK:(t + 1) * TRACK] for t in range(TRACKS) for side in (side0, side1)))
 
 
 def target_disc():
@@ -404,11 +411,13 @@ def run(args):
                  "program: numbered lines in order, printable ASCII, at most 238 characters")
 
     source, target = source_disc(args.verbose), target_disc()
+    back_side = pattern_disc(3, first_kind=5)
+    back_side[0:512] = catalogue("SIDE1", [])
     sent = pattern_disc(2, first_kind=3)
     sent[0:512] = catalogue("SENT", [("RANDOM", 2, 2000)])
-    disc0, disc1 = os.path.join(work, "drive0.ssd"), os.path.join(work, "drive1.ssd")
+    disc0, disc1 = os.path.join(work, "drive0.dsd"), os.path.join(work, "drive1.ssd")
     with open(disc0, "wb") as f:
-        f.write(source)
+        f.write(double_sided(source, back_side))
     with open(disc1, "wb") as f:
         f.write(target)
 
@@ -467,6 +476,10 @@ def run(args):
         checks.check(not bad, "80 tracks of drive 0 received byte for byte (%d retries, %.0f s)"
                      % (retries, time.monotonic() - t0), "tracks %s differ" % bad)
 
+        side = [t for t in (0, 1, 2, 5, 40, 79)
+                if receive_track(line, 2, t)[0] != bytes(back_side[t * TRACK:(t + 1) * TRACK])]
+        checks.check(not side, "drive 2, the second side of drive 0, reads as its own side", "tracks %s differ" % side)
+
         t0, retries, failed = time.monotonic(), 0, []
         for t in range(TRACKS):
             tries = send_track(line, 1, t, bytes(sent[t * TRACK:(t + 1) * TRACK]))
@@ -514,7 +527,7 @@ def run(args):
     checks.check(not diff and len(written) == len(sent), "drive 1's image holds the sent disc byte for byte",
                  "tracks %s differ" % diff[:10])
     with open(disc0, "rb") as f:
-        checks.check(f.read() == bytes(source), "drive 0's image is unchanged")
+        checks.check(f.read() == bytes(double_sided(source, back_side)), "drive 0's image is unchanged")
     log = open(os.path.join(emu, "mame.log"), errors="replace").read()
     speeds = []
     for l in log.splitlines():                     # the emulator logs each change of the BBC's speeds
