@@ -296,7 +296,7 @@ class Checks:
 
 
 def command(line, text):
-    """A star command the console's way: lone "*", then the line; returns the reply chunks."""
+    """A star command the console's way: lone "*", then the line; returns the first reply chunk."""
     line.send(b"*")
     line.send(b"*" + text + CR)
     return line.get_response(1024)
