@@ -41,7 +41,7 @@ QList<Platform::FileRef> frmMain::lvwDB_DragRow(CatalogueList*) {
         const Platform::FileRef side = InfFile::SideFileOf(data);
         // A file that cannot be written is left out of the drag.
         if (!Platform::WriteFileSafely(data, Module1::EntryBytes(drive, entry)) ||
-            !Platform::WriteFileSafely(side, (InfFile::LineFor(drive, entry) + QLatin1Char('\n')).toLatin1()))
+            !Platform::WriteFileSafely(side, InfFile::SideFileText(InfFile::LineFor(drive, entry))))
             continue;
         files << data << side;
     }

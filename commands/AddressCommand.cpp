@@ -37,7 +37,7 @@ bool frmMain::FileSetFileAddresses_Action() {
     Module2::SetEntryAddresses(side, entry, Module1::a_load, Module1::a_exec);
     // The list may have been refilled while the dialog was open: find the row afresh.
     if (QTreeWidgetItem* row = RowOfEntry(lvwDB(side), entry)) {
-        const int info = Module7::GetDirOffset(side, entry) + 256;
+        const int info = Module7::GetInfoOffset(side, entry);
         row->setText(kLoad, Module3::GetLoad(info));
         row->setText(kExec, Module3::GetExec(info));
     }

@@ -19,13 +19,6 @@ namespace {
 
 const QString kCr = QStringLiteral("\r");
 
-// The walk's test: the last four characters of the name, in any case.
-bool HasImageExtension(const QString& name) {
-    for (const char* extension : {".ssd", ".dsd", ".img"})
-        if (name.endsWith(QLatin1String(extension), Qt::CaseInsensitive)) return true;
-    return false;
-}
-
 // Lists one image: its path, then the block of each side, or the reason it
 // could not be read. The loader follows the name as when an image is opened.
 void ListImage(class frmMain& w, const Platform::FileRef& f) {
@@ -108,7 +101,7 @@ void frmMain::AuditDirectories(frmProgress* progress, const Platform::FileRef& f
         const Platform::FileRef ref(item.absoluteFilePath());
         if (item.isDir()) {
             subFolders.append(ref);
-        } else if (HasImageExtension(item.fileName())) {
+        } else if (Module2::KindOfName(item.fileName()) != Module2::ImageKind::NotAnImage) {
             FileList.append(ref);
             FileCount = int(FileList.size());
             progress->ShowFound(FileCount);

@@ -8,7 +8,6 @@
 #include "disc/CatalogueRows.h"
 #include "disc/Fields.h"
 #include "disc/Geometry.h"
-#include "disc/ImageBytes.h"
 
 namespace ExListing {
 namespace {
@@ -47,10 +46,9 @@ void SortLines(QStringList& lines) {
 
 }  // namespace
 
-QStringList HeaderLines(int drive, int base) {
-    const int sequence = ImageBytes::At(base + 260);  // two BCD digits, not checked
-    const int cycle = ((sequence >> 4) * 10 + (sequence & 15)) % 100;
-    const int option = (ImageBytes::At(base + 262) >> 4) & 3;
+QStringList HeaderLines(int drive) {
+    const int cycle = Module7::SequenceNumber(drive);
+    const int option = Module7::BootOption(drive);
     const QString d = QString::number(drive);
     return {Module2::GetTitle(drive) + QLatin1String(" (") + QString::number(cycle) + QLatin1String(") FM"),
             QLatin1String("Drive ") + d + QString(13, QLatin1Char(' ')) + QLatin1String("Option ") +
@@ -64,7 +62,7 @@ QStringList FileLines(int drive) {
     const int n = Module3::ListedEntries(drive);
     lines.reserve(n);
     for (int i = 0; i < n; ++i) {
-        const int name = Module7::GetDirOffset(drive, i), info = name + 256;
+        const int name = Module7::GetDirOffset(drive, i), info = Module7::InfoRecordOf(name);
         QString line = Module2::GetListName(drive, i);
         line.reserve(41);
         line.resize(9, QLatin1Char(' '));  // names are never longer

@@ -35,4 +35,12 @@ unsigned Field18(const QString& text) {
     return (Value(text.mid(0, 2)) & 3u) << 16 | (Value(text.mid(2, 2)) & 0xFFu) << 8 | (Value(text.mid(4, 2)) & 0xFFu);
 }
 
+QString SixDigitText(const QString& text) { return (QStringLiteral("000000") + text).right(6).toUpper(); }
+
+bool IsUpperHex(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+    });
+}
+
 }  // namespace Hex

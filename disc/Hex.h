@@ -22,4 +22,11 @@ unsigned Value(const QString& text);
 // "031900" both give &31900). A short text gives what its pairs hold.
 unsigned Field18(const QString& text);
 
+// Typed address text made six digits as the catalogue shows addresses: the
+// last six characters of "000000" + text, upper-cased. Not checked.
+QString SixDigitText(const QString& text);
+
+// Every character is a digit 0-9 or an upper-case letter A-F.
+bool IsUpperHex(const QString& text);
+
 }  // namespace Hex

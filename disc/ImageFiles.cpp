@@ -72,13 +72,15 @@ ImageKind KindOfName(const QString& fileName) {
     return ImageKind::NotAnImage;
 }
 
+QString ImageNameRule() { return QStringLiteral("must hold .ssd, .dsd or .img"); }
+
 bool LoadDiscByName(const Platform::FileRef& f, QString* error) {
     switch (KindOfName(f.Name())) {
         case ImageKind::DoubleSided: return LoadDisc_DSD(f, error);
         case ImageKind::SingleSided: return LoadDisc_SSD(f, error);
         case ImageKind::NotAnImage: break;
     }
-    SetError(error, QStringLiteral("\"%1\" is not a disc image: its name must end in .ssd, .dsd or .img.").arg(f.Name()));
+    SetError(error, QStringLiteral("\"%1\" is not a disc image: its name %2.").arg(f.Name(), ImageNameRule()));
     return false;
 }
 

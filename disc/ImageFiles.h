@@ -14,11 +14,15 @@
 // only then.
 namespace Module2 {
 
-// What an image file's name says it holds: a name with ".DSD" anywhere (any
-// case) is double-sided, else one with ".SSD" or ".IMG" single-sided, else it
-// is no disc image.
+// The one rule for what an image file's name says it holds, for opening and
+// for the *EX audit alike: a name with ".DSD" anywhere (any case) is
+// double-sided, else one with ".SSD" or ".IMG" single-sided, else it is no
+// disc image.
 enum class ImageKind { NotAnImage, SingleSided, DoubleSided };
 ImageKind KindOfName(const QString& fileName);
+
+// The rule in words, for messages: "must hold .ssd, .dsd or .img".
+QString ImageNameRule();
 
 // Loads f by the kind its name says; false with a message in *error when the
 // name is no image's or the file cannot be read.

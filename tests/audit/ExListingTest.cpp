@@ -38,7 +38,7 @@ TEST_F(ExListingTest, HeaderNamesTitleCycleDriveAndBootOption) {
         Fixture::Poke(c.drive, 260, QByteArray(1, c.sequence));
         const QByteArray count = Fixture::Peek(c.drive, 262, 1);  // the option shares its byte with the sector count
         Fixture::Poke(c.drive, 262, QByteArray(1, char(count[0] | c.option << 4)));
-        EXPECT_EQ(ExListing::HeaderLines(c.drive, c.drive * Module1::kSideSize), c.expected)
+        EXPECT_EQ(ExListing::HeaderLines(c.drive), c.expected)
             << c.expected[0].toStdString();
     }
 }
