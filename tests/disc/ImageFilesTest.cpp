@@ -191,6 +191,27 @@ TEST_F(ImageFiles, FailedLoadLeavesTheImageAsItWas) {
     }
 }
 
+// One rule reads a name for opening and for the audit: a marker anywhere in
+// the name, any case, ".DSD" first.
+TEST_F(ImageFiles, TheNameSaysWhatAnImageHolds) {
+    using Module2::ImageKind;
+    struct Case { const char* name; ImageKind kind; };
+    for (const Case c : {Case{"GAME.DSD", ImageKind::DoubleSided}, Case{"backup.dsd.old", ImageKind::DoubleSided},
+                         Case{"x.ssd.dsd", ImageKind::DoubleSided}, Case{"disc.Ssd", ImageKind::SingleSided},
+                         Case{"disc.img", ImageKind::SingleSided}, Case{"ssd", ImageKind::NotAnImage},
+                         Case{"notes.txt", ImageKind::NotAnImage}, Case{"disc_ssd", ImageKind::NotAnImage}})
+        EXPECT_EQ(Module2::KindOfName(c.name), c.kind) << c.name;
+
+    // The refusal says the rule, since a name that only holds a marker is accepted.
+    Fixture::MakeSide(0, 80, false, {Entry{"KEEP", '$', false, 0, 0, 300, 2}});
+    const QByteArray before = Image();
+    tmp.Write("notes.txt", "text");
+    QString error;
+    EXPECT_FALSE(Module2::LoadDiscByName(tmp.Ref("notes.txt"), &error));
+    EXPECT_EQ(error, "\"notes.txt\" is not a disc image: its name must hold .ssd, .dsd or .img.");
+    EXPECT_EQ(Image(), before);
+}
+
 TEST_F(ImageFiles, FailedSaveReportsAndKeepsTheMark) {
     Module1::gDirty = true;
     QDir(tmp.Path("")).mkdir("taken.dsd");
