@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QSerialPort>
 #include <QTimer>
 
@@ -98,6 +99,11 @@ public:
     void ShowData(const QString& s);  // writes s to the listing with every CR made CR LF
 
     // Serial link controls.
+    // The system's serial ports, as device paths.
+    static QStringList SystemSerialPorts();
+    // Gives Serial1 port Module1::gSerialPort of `ports` and the link's
+    // settings, without opening it; nothing when there is no such port.
+    void SetUpSerialPort(const QStringList& ports);
     void Serial1_DataAvailable();
     void Timer4_Action();
 
@@ -127,7 +133,6 @@ private:
     void ShowImage(bool doubleSided);
     void MakeNewImage(bool doubleSided, int tracks, bool watford);
     void SetTitle();
-    void SetUpSerialPort();
     void ToggleOption(QAction* option);
 
     // List events.

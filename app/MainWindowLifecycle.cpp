@@ -46,7 +46,7 @@ void frmMain::Event_Open() {
     DiscNew80DSD();
     Module1::cur_drive = 0;
     Module1::gSerialPort = 0;
-    SetUpSerialPort();
+    SetUpSerialPort(SystemSerialPorts());
 
     for (const auto& option : kOptionKeys)
         Option(option[0])->setChecked(XMLPreferences::GetPrefBoolean(QString::fromLatin1(option[1]), true));

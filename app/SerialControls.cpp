@@ -4,11 +4,16 @@
 #include "app/MainWindow.h"
 #include "disc/Module1.h"
 
-void frmMain::SetUpSerialPort() {
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    if (ports.isEmpty() || Module1::gSerialPort >= ports.size()) return;
+QStringList frmMain::SystemSerialPorts() {
+    QStringList ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) ports.append(info.systemLocation());
+    return ports;
+}
+
+void frmMain::SetUpSerialPort(const QStringList& ports) {
+    if (Module1::gSerialPort < 0 || Module1::gSerialPort >= ports.size()) return;
     QSerialPort* port = Serial1();
-    port->setPort(ports.at(Module1::gSerialPort));
+    port->setPortName(ports.at(Module1::gSerialPort));
     port->setBaudRate(19200);
     port->setParity(QSerialPort::NoParity);
     port->setDataBits(QSerialPort::Data8);
