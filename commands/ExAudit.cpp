@@ -20,7 +20,8 @@ namespace {
 const QString kCr = QStringLiteral("\r");
 
 // Lists one image: its path, then the block of each side, or the reason it
-// could not be read. The loader follows the name as when an image is opened.
+// could not be read. The loader follows the name as when an image is opened,
+// but reads only the catalogues, which are all a listing shows.
 void ListImage(class frmMain& w, const Platform::FileRef& f) {
     Module1::fn = f.Name();
     w.ShowData(kCr + QDir::toNativeSeparators(f.Path()) + kCr + kCr);
@@ -28,7 +29,7 @@ void ListImage(class frmMain& w, const Platform::FileRef& f) {
     if (kind == Module2::ImageKind::NotAnImage) return;
 
     QString error;
-    if (!Module2::LoadDiscByName(f, &error)) {
+    if (!Module2::LoadCataloguesByName(f, &error)) {
         w.ShowData(error + kCr);
         return;
     }

@@ -1,9 +1,7 @@
 #include "disc/ExListing.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
-#include <vector>
 
 #include "disc/CatalogueRows.h"
 #include "disc/Fields.h"
@@ -14,33 +12,35 @@ namespace {
 
 const char* const kBootOptions[4] = {"Off ", "Load", "Run ", "Exec"};
 
+// Lines compared as their upper-cased texts are. Lines hold ASCII only,
+// where upper-casing changes nothing but a-z.
+int CompareUpper(const QString& a, const QString& b) {
+    const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = upper(a[i].unicode()), y = upper(b[i].unicode());
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 // The order *EX lists its lines in: each place in turn takes the least of the
 // places after it, compared upper-cased. Lines equal but for case are never
 // exchanged with each other, so their order depends on where they started;
 // a stable sort would not give the same order.
-void ExchangeSort(QStringList& lines, QStringList& keys) {
+void ExchangeSort(QStringList& lines) {
     for (qsizetype k = 0; k + 1 < lines.size(); ++k)
         for (qsizetype l = k + 1; l < lines.size(); ++l)
-            if (keys[l] < keys[k]) {
-                std::swap(keys[k], keys[l]);
-                std::swap(lines[k], lines[l]);
-            }
+            if (CompareUpper(lines[l], lines[k]) < 0) std::swap(lines[k], lines[l]);
 }
 
-// The same order, found faster when no two keys are equal: then it is the one
-// sorted order there is.
+// The same order, found faster when no two lines are equal upper-cased: then
+// it is the one sorted order there is.
 void SortLines(QStringList& lines) {
-    QStringList keys;
-    keys.reserve(lines.size());
-    for (const QString& line : lines) keys.append(line.toUpper());
-    std::vector<qsizetype> order(std::size_t(lines.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
-    for (std::size_t i = 1; i < order.size(); ++i)
-        if (keys[order[i - 1]] == keys[order[i]]) return ExchangeSort(lines, keys);
-    QStringList sorted;
-    sorted.reserve(lines.size());
-    for (const qsizetype i : order) sorted.append(lines[i]);
+    QStringList sorted = lines;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return CompareUpper(a, b) < 0; });
+    for (qsizetype i = 1; i < sorted.size(); ++i)
+        if (CompareUpper(sorted[i - 1], sorted[i]) == 0) return ExchangeSort(lines);
     lines.swap(sorted);
 }
 
@@ -62,15 +62,17 @@ QStringList FileLines(int drive) {
     const int n = Module3::ListedEntries(drive);
     lines.reserve(n);
     for (int i = 0; i < n; ++i) {
+        // "NAME     " (never longer), then the fields two blanks apart, built in place.
         const int name = Module7::GetDirOffset(drive, i), info = Module7::InfoRecordOf(name);
-        QString line = Module2::GetListName(drive, i);
-        line.reserve(41);
-        line.resize(9, QLatin1Char(' '));  // names are never longer
-        const QLatin1String gap("  ");
-        line.append(gap).append(Module3::GetFileAttr(name)).append(gap).append(Module3::GetLoad(info)).append(gap);
-        line.append(Module3::GetExec(info)).append(gap).append(Module3::GetSize(info)).append(gap);
-        line.append(Module3::GetSector(info));
-        lines.append(line);
+        QString line(41, QLatin1Char(' '));
+        QChar* out = line.data();
+        Module2::PutListName(drive, i, out);
+        out[11] = Module3::GetFileAttr(name).at(0);
+        Module3::PutLoad(info, out + 14);
+        Module3::PutExec(info, out + 22);
+        Module3::PutSize(info, out + 30);
+        Module3::PutSector(info, out + 38);
+        lines.append(std::move(line));
     }
     SortLines(lines);
     return lines;

@@ -5,14 +5,17 @@
 namespace Hex {
 
 QString Digits(unsigned value, int width) {
-    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
     QString s(std::max(width, 0), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(s.data());
+    PutDigits(value, width, s.data());
+    return s;
+}
+
+void PutDigits(unsigned value, int width, QChar* out) {
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
     for (int i = width - 1; i >= 0; --i) {
-        out[i] = kDigits[value & 15];
+        out[i] = QChar(kDigits[value & 15]);
         value >>= 4;
     }
-    return s;
 }
 
 unsigned Value(const QString& text) {

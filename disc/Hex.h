@@ -7,6 +7,8 @@ namespace Hex {
 
 // The last `width` digits of value in upper-case hex, zero-padded on the left.
 QString Digits(unsigned value, int width);
+// The same digits written to out[0] .. out[width - 1].
+void PutDigits(unsigned value, int width, QChar* out);
 
 // Two digits of a byte.
 inline QString Pair(unsigned value) { return Digits(value & 0xFF, 2); }

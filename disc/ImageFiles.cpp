@@ -84,6 +84,27 @@ bool LoadDiscByName(const Platform::FileRef& f, QString* error) {
     return false;
 }
 
+bool LoadCataloguesByName(const Platform::FileRef& f, QString* error) {
+    constexpr int kCatalogueSize = 4 * kSectorSize;  // sectors 0-3 of a side, in its first track
+    const ImageKind kind = KindOfName(f.Name());
+    if (kind == ImageKind::NotAnImage) return LoadDiscByName(f, error);
+    const int sides = kind == ImageKind::DoubleSided ? 2 : 1;
+    QByteArray data;
+    // Side d's catalogue starts file track d (a single-sided file has only side 0).
+    if (!ReadImageFile(f, qint64(sides - 1) * kTrackSize + kCatalogueSize, &data, error)) return false;
+    for (int d = 0; d < sides; ++d) {
+        const int from = d * kTrackSize;
+        const int covered = std::clamp(int(data.size()) - from, 0, kCatalogueSize);
+        std::uint8_t* side = DiscImg.data() + d * kSideSize;
+        std::fill(side + covered, side + kCatalogueSize, 0);
+        // The sector count where the file does not reach, as BlankSidesUnder leaves it.
+        if (covered <= 262) side[262] = std::uint8_t(kSectorsPerSide / 256);
+        if (covered <= 263) side[263] = std::uint8_t(kSectorsPerSide & 255);
+        if (covered > 0) std::memcpy(side, data.constData() + from, std::size_t(covered));
+    }
+    return true;
+}
+
 bool LoadDisc_SSD(const Platform::FileRef& f, QString* error) {
     QByteArray data;
     if (!ReadImageFile(f, kSideSize, &data, error)) return false;

@@ -28,6 +28,14 @@ QString ImageNameRule();
 // name is no image's or the file cannot be read.
 bool LoadDiscByName(const Platform::FileRef& f, QString* error = nullptr);
 
+// For listings of many images (the *EX audit): reads only the catalogue
+// sectors of each side the name says the file holds, into the first four
+// sectors of that side, as LoadDiscByName would load them, with the same
+// refusals and messages. The rest of the image buffer and the free-space
+// tables keep what they held, so nothing but the catalogues may be read from
+// it afterwards.
+bool LoadCataloguesByName(const Platform::FileRef& f, QString* error = nullptr);
+
 bool LoadDisc_SSD(const Platform::FileRef& f, QString* error = nullptr);
 bool LoadDisc_DSD(const Platform::FileRef& f, QString* error = nullptr);
 bool SaveDisc_SSD(const Platform::FileRef& f, QString* error = nullptr);

@@ -70,6 +70,15 @@ TEST_F(ExListingTest, FileLinesAreSortedIgnoringCaseInTheExchangeOrder) {
                                        }));
 }
 
+// Upper-cased, "a" is "A", which comes before "_"; folded to lower case it would come after.
+TEST_F(ExListingTest, LettersSortAsCapitals) {
+    Fixture::MakeSide(0, 80, false, {Entry{"_X", '$', false, 0, 0, 1, 3}, Entry{"a", '$', false, 0, 0, 1, 2},
+                                     Entry{"[", '$', false, 0, 0, 1, 4}, Entry{"Z", '$', false, 0, 0, 1, 5}});
+    QStringList names;
+    for (const QString& line : ExListing::FileLines(0)) names << line.left(9).trimmed();
+    EXPECT_EQ(names, (QStringList{"$.a", "$.Z", "$.[", "$._X"}));
+}
+
 TEST_F(ExListingTest, EveryEntryOfBothWatfordCataloguesIsListed) {
     std::vector<Entry> entries;
     for (int i = 61; i >= 0; --i)
