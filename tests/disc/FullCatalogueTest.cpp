@@ -132,7 +132,9 @@ TEST_F(FullCatalogue, AFullSideCompactsKeepingEveryFile) {
         EXPECT_EQ(Module1::FreeSpaceNum[0], 1);
         EXPECT_EQ(Module1::FreeSpaceMap[0][0], c.root + 3 * c.count);
         EXPECT_EQ(std::uint8_t(Peek(0, 261, 1)[0]), 31 * 8);
-        if (c.watford) EXPECT_EQ(std::uint8_t(Peek(0, 773, 1)[0]), 31 * 8);
+        if (c.watford) {
+            EXPECT_EQ(std::uint8_t(Peek(0, 773, 1)[0]), 31 * 8);
+        }
         EXPECT_EQ(Peek(1, 0, Module1::kSideSize), side1);
         EXPECT_TRUE(dialogs.messages.isEmpty());
     }
