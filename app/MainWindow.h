@@ -8,8 +8,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <QStringList>
-#include <QSerialPort>
 #include <QTimer>
 
 #include <array>
@@ -18,6 +16,8 @@
 #include "app/CatalogueList.h"
 #include "app/MenuItemNames.h"
 #include "platform/FileRef.h"
+#include "platform/OneShotTimer.h"
+#include "platform/SerialLine.h"
 
 class frmMainMenu;
 class frmProgress;
@@ -38,8 +38,8 @@ public:
     QGroupBox* StatusBox(int index) const;
     QLabel* MsgText(int index) const;
     QTimer* tmrRefresh() const { return tmrRefresh_; }
-    QSerialPort* Serial1() const { return serial1_; }
-    QTimer* Timer4() const { return timer4_; }
+    Platform::SerialLine* Serial1() const { return serial1_; }
+    Platform::OneShotTimer* Timer4() const { return timer4_; }
 
     // One accessor per menu item, looked up by name in the window's menu bar.
 #define FENNICK_ITEM_ACCESSOR(name) QAction* name() const { return MenuItem(QStringLiteral(#name)); }
@@ -63,6 +63,8 @@ public:
     QList<int> SelectedEntries() const;
 
     // Image commands.
+    // The open image's folder, where file choosers start; none for a new image.
+    Platform::FileRef ImageFolder() const;
     // Asks whether to save unsaved changes; false when the user cancelled or
     // the save did not happen, so the caller must stop.
     bool QuerySaveChanges();
@@ -99,11 +101,6 @@ public:
     void ShowData(const QString& s);  // writes s to the listing with every CR made CR LF
 
     // Serial link controls.
-    // The system's serial ports, as device paths.
-    static QStringList SystemSerialPorts();
-    // Gives Serial1 port Module1::gSerialPort of `ports` and the link's
-    // settings, without opening it; nothing when there is no such port.
-    void SetUpSerialPort(const QStringList& ports);
     void Serial1_DataAvailable();
     void Timer4_Action();
 
@@ -133,6 +130,7 @@ private:
     void ShowImage(bool doubleSided);
     void MakeNewImage(bool doubleSided, int tracks, bool watford);
     void SetTitle();
+    void SetUpSerialPort();
     void ToggleOption(QAction* option);
 
     // List events.
@@ -146,6 +144,8 @@ private:
     bool lvwDB_CellKeyDown(CatalogueList* list, int row, int column, const QString& key);
     void tmrRefresh_Action();
     void EndRename();
+    // Ends a rename under way with the name typed so far, as a loss of focus does.
+    void FinishRename();
     void lvwDB_Open(CatalogueList* list);
     QList<Platform::FileRef> lvwDB_DragRow(CatalogueList* list);
     void lvwDB_MouseDown(CatalogueList* list, const QPoint& globalPos);
@@ -154,8 +154,8 @@ private:
     std::array<QGroupBox*, 2> boxes_{};
     std::array<QLabel*, 2> labels_{};
     QTimer* tmrRefresh_ = nullptr;
-    QSerialPort* serial1_ = nullptr;
-    QTimer* timer4_ = nullptr;
+    Platform::SerialLine* serial1_ = nullptr;
+    Platform::OneShotTimer* timer4_ = nullptr;
     QHash<QString, std::function<bool()>> handlers_;
 
     // The in-place rename under way: its side and catalogue index, captured

@@ -1,12 +1,14 @@
-// The main window's serial port: set up for the link without being opened, and
-// "Q" sent on close only when the link had opened it. A pseudo-terminal stands
-// in for the serial port.
+// The main window's serial port: set up for the link when the window opens,
+// without being opened, and "Q" sent on close only over a port the link had
+// opened. A pseudo-terminal stands in for the system's serial port.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include "MainWindowFixture.h"
 #include "disc/Module1.h"
+#include "platform/SerialLine.h"
+#include "platform/SerialPorts.h"
 
 namespace {
 
@@ -35,58 +37,63 @@ private:
     QString device_;
 };
 
+class SerialPort : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_FALSE(pty.Device().isEmpty());
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        Platform::SetSerialPortLister(nullptr);
+        Module1::gSerialPortOpen = false;
+    }
+    // Opens the main window afresh on a system with these ports.
+    void StartWith(const QStringList& ports) {
+        Platform::SetSerialPortLister([ports] { return ports; });
+        frmMain::DestroyForTests();
+        Start();
+    }
+    PseudoTerminal pty;
+};
+
 }  // namespace
 
-TEST_F(MainWindowTest, TheSerialPortIsSetUpForTheLinkButNotOpened) {
-    PseudoTerminal pty;
-    ASSERT_FALSE(pty.Device().isEmpty());
-    struct Case { const char* what; QStringList ports; int index; bool setUp; };
+TEST_F(SerialPort, TheFirstPortIsSetUpForTheLinkButNotOpened) {
+    struct Case { const char* what; QStringList ports; bool setUp; };
     const Case cases[] = {
-        {"no port", {}, 0, false},
-        {"the first port", {pty.Device(), "/dev/null"}, 0, true},
-        {"a port the system does not have", {pty.Device()}, 1, false},
+        {"no port", {}, false},
+        {"two ports", {pty.Device(), "/dev/null"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        frmMain::DestroyForTests();
-        Start();
-        QSerialPort* port = window->Serial1();
-        port->setPortName(QString());
-        port->setBaudRate(9600);
-        Module1::gSerialPort = c.index;
-        window->SetUpSerialPort(c.ports);
-        EXPECT_FALSE(port->isOpen());
+        StartWith(c.ports);
+        Platform::SerialLine* port = window->Serial1();
+        EXPECT_EQ(Module1::gSerialPort, 0);
+        EXPECT_EQ(port->PortName().isEmpty(), !c.setUp);
+        EXPECT_FALSE(port->IsOpen());
         EXPECT_FALSE(Module1::gSerialPortOpen);
-        EXPECT_EQ(port->portName().isEmpty(), !c.setUp);
         if (!c.setUp) continue;
-        EXPECT_EQ(port->baudRate(), 19200);
-        EXPECT_EQ(port->parity(), QSerialPort::NoParity);
-        EXPECT_EQ(port->dataBits(), QSerialPort::Data8);
-        EXPECT_EQ(port->stopBits(), QSerialPort::OneStop);
-        EXPECT_EQ(port->flowControl(), QSerialPort::NoFlowControl);
-        ASSERT_TRUE(port->open(QIODevice::ReadWrite)) << "the port named is the pseudo-terminal";
-        port->close();
+        EXPECT_EQ(port->SpeedCode(), Platform::kSpeed19200);
+        EXPECT_TRUE(pty.Received().isEmpty()) << "nothing is sent while setting up";
+        ASSERT_TRUE(port->Open()) << "the port named is the first one, the pseudo-terminal";
+        port->Close();
     }
 }
 
-TEST_F(MainWindowTest, ClosingSendsQOnlyOverAPortTheLinkOpened) {
+TEST_F(SerialPort, ClosingSendsQOnlyOverAPortTheLinkOpened) {
     struct Case { bool linkOpened; QByteArray sent; };
     for (const Case& c : {Case{false, ""}, Case{true, "Q"}}) {
         SCOPED_TRACE(c.linkOpened ? "opened by the link" : "never opened");
-        PseudoTerminal pty;
-        ASSERT_FALSE(pty.Device().isEmpty());
-        frmMain::DestroyForTests();
-        Start();
-        Module1::gSerialPort = 0;
-        window->SetUpSerialPort({pty.Device()});
+        StartWith({pty.Device()});
         if (c.linkOpened) {
-            ASSERT_TRUE(window->Serial1()->open(QIODevice::ReadWrite));
+            ASSERT_TRUE(window->Serial1()->Open());
             Module1::gSerialPortOpen = true;
         }
         window->close();
         EXPECT_TRUE(window->isHidden());
         EXPECT_EQ(pty.Received(), c.sent);
-        EXPECT_FALSE(window->Serial1()->isOpen());
+        EXPECT_FALSE(window->Serial1()->IsOpen());
         EXPECT_FALSE(Module1::gSerialPortOpen);
     }
 }
