@@ -1,7 +1,9 @@
 #include "disc/ExListing.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 #include "disc/CatalogueRows.h"
 #include "disc/Fields.h"
@@ -24,23 +26,34 @@ int CompareUpper(const QString& a, const QString& b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-// The order *EX lists its lines in: each place in turn takes the least of the
-// places after it, compared upper-cased. Lines equal but for case are never
-// exchanged with each other, so their order depends on where they started;
-// a stable sort would not give the same order.
-void ExchangeSort(QStringList& lines) {
-    for (qsizetype k = 0; k + 1 < lines.size(); ++k)
-        for (qsizetype l = k + 1; l < lines.size(); ++l)
-            if (CompareUpper(lines[l], lines[k]) < 0) std::swap(lines[k], lines[l]);
+// The exchange order of rows 0..n-1 under compare(i, j) (below, equal or
+// above 0): each place in turn takes the least of the places after it. Rows
+// comparing equal are never exchanged with each other, so their order depends
+// on where they started; a stable sort would not give the same order. When no
+// two rows compare equal it is the one sorted order there is, found faster.
+template <typename Compare>
+std::vector<qsizetype> ExchangeOrder(qsizetype n, Compare compare) {
+    std::vector<qsizetype> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return compare(a, b) < 0; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        if (compare(order[i - 1], order[i]) == 0) {
+            std::iota(order.begin(), order.end(), 0);
+            for (std::size_t k = 0; k + 1 < order.size(); ++k)
+                for (std::size_t l = k + 1; l < order.size(); ++l)
+                    if (compare(order[l], order[k]) < 0) std::swap(order[k], order[l]);
+            break;
+        }
+    return order;
 }
 
-// The same order, found faster when no two lines are equal upper-cased: then
-// it is the one sorted order there is.
+// Lines in the exchange order of their upper-cased texts, without making those texts.
 void SortLines(QStringList& lines) {
-    QStringList sorted = lines;
-    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return CompareUpper(a, b) < 0; });
-    for (qsizetype i = 1; i < sorted.size(); ++i)
-        if (CompareUpper(sorted[i - 1], sorted[i]) == 0) return ExchangeSort(lines);
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    for (const qsizetype i :
+         ExchangeOrder(lines.size(), [&lines](qsizetype a, qsizetype b) { return CompareUpper(lines[a], lines[b]); }))
+        sorted.append(lines[i]);
     lines.swap(sorted);
 }
 
@@ -76,6 +89,10 @@ QStringList FileLines(int drive) {
     }
     SortLines(lines);
     return lines;
+}
+
+std::vector<qsizetype> SortOrder(const QStringList& keys) {
+    return ExchangeOrder(keys.size(), [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]); });
 }
 
 QString CrToCrLf(const QString& text) {
