@@ -11,10 +11,8 @@
 namespace ExListing {
 
 // The three header lines of side `drive`: title and cycle number, drive and
-// boot option, directory and library. The title and drive number are those of
-// `drive`; the cycle number and boot option are read from the catalogue at
-// byte offset `base` (Module7::GetStartSectorOfDrive(drive)).
-QStringList HeaderLines(int drive, int base);
+// boot option, directory and library.
+QStringList HeaderLines(int drive);
 
 // One 41-character line per catalogue file of the side (name, lock flag, load
 // and execution address, length, start sector), up to the first entry whose

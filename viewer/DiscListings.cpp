@@ -49,7 +49,7 @@ QString CatCell(const CatRow& row) {
 }  // namespace
 
 QString CatListing(int drive) {
-    const QStringList header = ::ExListing::HeaderLines(drive, Module7::GetStartSectorOfDrive(drive));
+    const QStringList header = ::ExListing::HeaderLines(drive);
     QString text = header.join(kCr) + kCr + kCr;
     QString previousFirst;
     int cells = 0;

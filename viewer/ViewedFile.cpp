@@ -7,7 +7,7 @@
 namespace Viewer {
 
 ViewedFile TakeFile(int side, int entry) {
-    const int info = Module7::GetDirOffset(side, entry) + 256;
+    const int info = Module7::GetInfoOffset(side, entry);
     ViewedFile f;
     f.side = side;
     f.entry = entry;
