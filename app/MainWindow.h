@@ -62,6 +62,8 @@ public:
     QList<int> SelectedEntries() const;
 
     // Image commands.
+    // The open image's folder, where file choosers start; none for a new image.
+    Platform::FileRef ImageFolder() const;
     // Asks whether to save unsaved changes; false when the user cancelled or
     // the save did not happen, so the caller must stop.
     bool QuerySaveChanges();
@@ -138,6 +140,8 @@ private:
     void lvwDB_EditEscaped(CatalogueList* list);
     void tmrRefresh_Action();
     void EndRename();
+    // Ends a rename under way with the name typed so far, as a loss of focus does.
+    void FinishRename();
     void lvwDB_Open(CatalogueList* list);
     QList<Platform::FileRef> lvwDB_DragRow(CatalogueList* list);
     void lvwDB_MouseDown(CatalogueList* list, const QPoint& globalPos);

@@ -53,6 +53,8 @@ void frmMain::Event_Open() {
 }
 
 bool frmMain::Event_CancelClose() {
+    // A rename under way is an unsaved change too: it ends first, so the question sees it.
+    FinishRename();
     if (Module1::gDirty && !QuerySaveChanges()) return true;
     return false;
 }
