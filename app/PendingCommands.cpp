@@ -11,7 +11,6 @@ bool frmMain::DiscViewFreeSpaceMap_Action() { return false; }
 bool frmMain::DiscViewAsCAT_Action() { return false; }
 bool frmMain::DiscViewAsEX_Action() { return false; }
 bool frmMain::FileViewAsWordwise_Action(int) { return false; }
-bool frmMain::FileViewAsTeletext_Action() { return true; }
 bool frmMain::ViewAsModeMode0_Action() { return true; }
 bool frmMain::ViewAsModeMode1_Action() { return true; }
 bool frmMain::ViewAsModeMode2_Action() { return true; }

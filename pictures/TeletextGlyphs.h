@@ -21,6 +21,7 @@ using GlyphRows = std::array<std::int32_t, kCellHeight>;
 // The glyphs of the three character sets, indexed by set, code - 0x20, row.
 struct GlyphTable {
   std::array<std::array<GlyphRows, kGlyphCount>, 3> sets{};
+  bool operator==(const GlyphTable&) const = default;
 };
 
 // Builds the table from the bytes of "Teletext.fnt": the text glyphs from the

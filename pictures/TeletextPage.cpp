@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "disc/Module1.h"
+
 namespace Teletext {
 namespace {
 
@@ -105,6 +107,10 @@ void ApplyControl(int b, RowState& s, int& cellInk, RowPairing& pairing) {
 int PageOffset(qint64 length) {
   length = std::min<qint64>(length, 1024);
   return (length == 960 || length == 1023 || length == 1024) ? 0 : 104;
+}
+
+qint64 PageStart(int side, int startSector, qint64 length) {
+  return qint64(side) * Module1::kSideSize + qint64(startSector) * Module1::kSectorSize + PageOffset(length);
 }
 
 QByteArray PageBytes(std::span<const std::uint8_t> image, qint64 start) {

@@ -23,6 +23,10 @@ constexpr int kPictureHeight = kPageHeight + 4;                // 504
 // bytes in.
 int PageOffset(qint64 length);
 
+// Where the page of a file that starts at `startSector` of `side` and is
+// `length` bytes long begins in the image of both sides.
+qint64 PageStart(int side, int startSector, qint64 length);
+
 // The 1,000 page bytes that start at byte `start` of the image. The page runs
 // on past the file into whatever the image holds; bytes past the end of the
 // image read as blanks.

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "TeletextCells.h"
 #include "pictures/TeletextGlyphs.h"
 #include "pictures/TeletextPage.h"
 
@@ -51,14 +52,7 @@ Picture Render(const QByteArray& page, bool flashOn = true) {
 // Checks that cell (row, col) shows `rows` in ink on paper.
 void ExpectCell(const Picture& p, int row, int col, const GlyphRows& rows, QRgb ink, QRgb paper,
                 const char* what) {
-  SCOPED_TRACE(what);
-  int wrong = 0;
-  for (int l = 0; l < kCellHeight; ++l)
-    for (int px = 0; px < kCellWidth; ++px) {
-      const QRgb want = (rows[l] >> (kCellWidth - 1 - px)) & 1 ? ink : paper;
-      if (p.At(col * kCellWidth + px, row * kCellHeight + l) != want) ++wrong;
-    }
-  EXPECT_EQ(wrong, 0) << "cell " << row << "," << col;
+  EXPECT_TRUE(CellShows(p.image, row, col, rows, ink, paper)) << what;
 }
 
 const GlyphTable& Glyphs() {
@@ -151,6 +145,8 @@ TEST(TeletextPage, PageOffsetDependsOnTheFileLength) {
   const std::pair<qint64, int> cases[] = {{960, 0},  {1023, 0}, {1024, 0}, {5000, 0},
                                           {1000, 104}, {0, 104}, {959, 104}, {1022, 104}};
   for (auto [length, offset] : cases) EXPECT_EQ(PageOffset(length), offset) << length;
+  EXPECT_EQ(PageStart(1, 10, 1000), 204800 + 10 * 256 + 104);
+  EXPECT_EQ(PageStart(0, 2, 0x400), 2 * 256);
 }
 
 TEST(TeletextPage, PageBytesPastTheImageReadAsBlanks) {
@@ -220,11 +216,7 @@ TEST(TeletextPage, DoubleHeightPairsRows) {
     for (int c = 0; c < 3; ++c) page[r * kColumns + c] = char(rowBytes[r][c]);
   page[3 * kColumns] = 0x41;
   const Picture p = Render(page);
-  GlyphRows top{}, bottom{};
-  for (int l = 0; l < kCellHeight; ++l) {
-    top[l] = G(0, 0x41)[l / 2];
-    bottom[l] = G(0, 0x41)[l / 2 + 10];
-  }
+  const GlyphRows top = DoubleHeight(G(0, 0x41), false), bottom = DoubleHeight(G(0, 0x41), true);
   ExpectCell(p, 0, 1, top, kWhiteRgb, kBlackRgb, "upper half");
   ExpectCell(p, 1, 1, bottom, kWhiteRgb, kBlackRgb, "lower half");
   // Row 1 is a lower row; its 0x8D does not make row 2 one, so row 2 starts a new pair.
