@@ -13,6 +13,7 @@ constexpr std::array<QRgb, 8> kColours = {
     qRgb(0, 0, 255),   qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 constexpr int kBlack = 0, kWhite = 7;
+constexpr std::uint32_t kCellMask = (1u << kCellWidth) - 1;
 
 // The serial attributes of one text row, reset at the start of every row.
 struct RowState {
@@ -27,48 +28,79 @@ struct RowState {
   int set = kText;
 };
 
-// Pixels of one pixel row are gathered into runs of one colour across the
-// whole text row and each run is drawn in one go.
+// Each pixel row of a text row is drawn in runs of one colour: a blank or
+// solid stretch of any width, across as many cells as it spans, is one fill.
+// Inside a glyph row of both colours the run breaks and the twelve pixels are
+// written straight in, which costs less than a fill for every short stretch.
 struct Run {
   QRgb colour = kColours[kWhite];
   int start = 0;
   int length = 0;
 };
 
+// Draws `length` pixels from column x of a picture row `width` pixels wide.
+void doHorizLine(QRgb* line, int width, QRgb colour, int x, int length) {
+  if (!line || x < 0) return;
+  length = std::min(length, width - x);
+  if (length > 0) std::fill_n(line + x, length, colour);
+}
+
 class RowPainter {
  public:
-  RowPainter(QImage& picture, int textRow) : picture_(picture), top_(textRow * kCellHeight) {}
+  // The picture's rows are looked up once a text row, not once a run.
+  RowPainter(QImage& picture, int textRow) : width_(picture.width()) {
+    const int top = textRow * kCellHeight;
+    for (int l = 0; l < kCellHeight; ++l)
+      lines_[l] = top + l < picture.height() ? reinterpret_cast<QRgb*>(picture.scanLine(top + l)) : nullptr;
+  }
 
-  void Cell(std::int32_t rowBits[kCellHeight], QRgb ink, QRgb paper, int x) {
+  void Cell(const std::int32_t rowBits[kCellHeight], QRgb ink, QRgb paper, int x) {
     for (int l = 0; l < kCellHeight; ++l) {
-      const std::int32_t bits = rowBits[l];
-      if (bits == 0) {
+      const std::uint32_t bits = std::uint32_t(rowBits[l]) & kCellMask;  // higher bits are never drawn
+      if (bits == 0 || ink == paper)
         Add(l, paper, x, kCellWidth);
-        continue;
-      }
-      for (int px = 0; px < kCellWidth; ++px)
-        Add(l, (bits >> (kCellWidth - 1 - px)) & 1 ? ink : paper, x + px, 1);
+      else if (bits == kCellMask)
+        Add(l, ink, x, kCellWidth);
+      else
+        Glyph(l, bits, ink, paper, x);
     }
   }
 
   void Finish() {
-    for (int l = 0; l < kCellHeight; ++l)
-      if (runs_[l].length > 0) doHorizLine(picture_, runs_[l].colour, top_ + l, runs_[l].start, runs_[l].length);
+    for (int l = 0; l < kCellHeight; ++l) Flush(l);
   }
 
  private:
   void Add(int l, QRgb colour, int x, int count) {
     Run& run = runs_[l];
-    if (run.colour == colour) {
+    if (run.length > 0 && run.colour == colour) {
       run.length += count;
       return;
     }
-    if (run.length > 0) doHorizLine(picture_, run.colour, top_ + l, run.start, run.length);
+    Flush(l);
     run = {colour, x, count};
   }
 
-  QImage& picture_;
-  int top_;
+  void Flush(int l) {
+    Run& run = runs_[l];
+    if (run.length > 0) doHorizLine(lines_[l], width_, run.colour, run.start, run.length);
+    run.length = 0;
+  }
+
+  void Glyph(int l, std::uint32_t bits, QRgb ink, QRgb paper, int x) {
+    Flush(l);
+    QRgb* line = lines_[l];
+    if (!line) return;
+    const int count = std::min(kCellWidth, width_ - x);
+    if (count == kCellWidth) {
+      for (int px = 0; px < kCellWidth; ++px) line[x + px] = (bits >> (kCellWidth - 1 - px)) & 1 ? ink : paper;
+      return;
+    }
+    for (int px = 0; px < count; ++px) line[x + px] = (bits >> (kCellWidth - 1 - px)) & 1 ? ink : paper;
+  }
+
+  std::array<QRgb*, kCellHeight> lines_{};
+  int width_;
   std::array<Run, kCellHeight> runs_{};
 };
 
@@ -120,14 +152,6 @@ QByteArray PageBytes(std::span<const std::uint8_t> image, qint64 start) {
   const qint64 count = std::clamp<qint64>(size - start, 0, kPageBytes);
   if (count > 0) std::copy_n(image.begin() + start, count, page.begin());
   return page;
-}
-
-void doHorizLine(QImage& picture, QRgb colour, int y, int x, int length) {
-  if (y < 0 || y >= picture.height() || x < 0 || length <= 0) return;
-  length = std::min(length, picture.width() - x);
-  if (length <= 0) return;
-  auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-  std::fill_n(line + x, length, colour);
 }
 
 void ShowMode7(const QByteArray& page, const GlyphTable& glyphs, bool flashOn, QImage& picture,

@@ -32,9 +32,6 @@ qint64 PageStart(int side, int startSector, qint64 length);
 // image read as blanks.
 QByteArray PageBytes(std::span<const std::uint8_t> image, qint64 start);
 
-// Draws `length` pixels of row y from column x in one colour.
-void doHorizLine(QImage& picture, QRgb colour, int y, int x, int length);
-
 // The double-height pairing carried from one text row to the next.
 struct RowPairing {
   int CurrentLineBottom = 0;

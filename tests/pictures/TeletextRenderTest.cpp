@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <vector>
 
@@ -243,4 +244,35 @@ TEST(TeletextPage, TheStripsRightAndBelowThePageAreLeftAlone) {
   for (int y = kPageHeight; y < kPictureHeight; ++y)
     for (int x = 0; x < kPictureWidth; ++x) ASSERT_EQ(p.At(x, y), qRgb(1, 2, 3));
   EXPECT_NE(p.At(kPageWidth - 1, kPageHeight - 1), qRgb(1, 2, 3));
+}
+
+TEST(TeletextPage, EveryPixelOfThePageIsDrawnWhateverThePictureHeldBefore) {
+  // Random fonts (bits above the cell's twelve included) and random pages:
+  // the page comes out the same over two different fillings, which a run
+  // left undrawn or drawn in the wrong place would not.
+  QRandomGenerator random(7);
+  for (int round = 0; round < 20; ++round) {
+    QByteArray font(kFontBytes, 0), page(kPageBytes, 0);
+    for (char& b : font) b = char(random.bounded(256));
+    for (char& b : page) b = char(random.bounded(256));
+    const GlyphTable glyphs = BuildGlyphTable(font);
+    QImage first = NewPagePicture(), second = NewPagePicture();
+    first.fill(qRgb(1, 2, 3));
+    second.fill(qRgb(4, 5, 6));
+    const bool flashOn = round % 2;
+    ShowMode7(page, glyphs, flashOn, first);
+    ShowMode7(page, glyphs, flashOn, second);
+    EXPECT_EQ(first.copy(0, 0, kPageWidth, kPageHeight), second.copy(0, 0, kPageWidth, kPageHeight)) << round;
+  }
+}
+
+TEST(TeletextPage, FontBitsAboveTheCellAreNeverDrawn) {
+  const GlyphTable glyphs = BuildGlyphTable(QByteArray(kFontBytes, char(0xFF)));  // every word 0xFFFF
+  Picture p;
+  ShowMode7(RowOf({0x41, 0x41}), glyphs, true, p.image);
+  GlyphRows visible = glyphs.sets[0][0x41 - 0x20];
+  for (auto& row : visible) row &= 0xFFF;
+  EXPECT_EQ(visible[2], 0xFFC);
+  ExpectCell(p, 0, 0, visible, kWhiteRgb, kBlackRgb, "first cell");
+  ExpectCell(p, 0, 1, visible, kWhiteRgb, kBlackRgb, "second cell");
 }
