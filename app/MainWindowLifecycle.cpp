@@ -61,9 +61,9 @@ bool frmMain::Event_CancelClose() {
 
 void frmMain::Event_Close() {
     if (Module1::gSerialPortOpen) {
-        Serial1()->write("Q", 1);
-        Serial1()->flush();
-        Serial1()->close();
+        // Straight to the port: the link's stop flag and trace do not apply to the goodbye.
+        Serial1()->Write(QByteArray("Q", 1));
+        Serial1()->Close();
         Module1::gSerialPortOpen = false;
     }
     XMLPreferences::SetPrefInteger(QStringLiteral("MainLeft"), x());

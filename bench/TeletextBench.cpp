@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 
+#include "IndexedTo32Bit.h"
 #include "pictures/TeletextGlyphs.h"
 #include "pictures/TeletextPage.h"
 
@@ -55,14 +56,7 @@ void TeletextPageBothPhases(benchmark::State& state) {
 BENCHMARK(TeletextPageBothPhases)->Unit(benchmark::kMicrosecond);
 
 void QtIndexedTo32Bit(benchmark::State& state) {
-    QImage indexed(kPictureWidth, kPictureHeight, QImage::Format_Indexed8);
-    QList<QRgb> table;
-    for (int k = 0; k < 8; ++k) table.append(qRgb(k & 1 ? 255 : 0, k & 2 ? 255 : 0, k & 4 ? 255 : 0));
-    indexed.setColorTable(table);
-    QRandomGenerator random(484);
-    for (int y = 0; y < indexed.height(); ++y)
-        for (int x = 0; x < indexed.width(); ++x) indexed.scanLine(y)[x] = uchar(random.bounded(8));
-    for (auto _ : state) benchmark::DoNotOptimize(indexed.convertToFormat(QImage::Format_RGB32).constBits());
+    QtIndexedTo32BitOf(state, QSize(kPictureWidth, kPictureHeight), 8);
 }
 BENCHMARK(QtIndexedTo32Bit)->Unit(benchmark::kMicrosecond);
 

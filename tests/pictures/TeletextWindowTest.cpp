@@ -6,11 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include <optional>
 
+#include "PrintToPdf.h"
 #include "TeletextViewerFixture.h"
 #include "pictures/ScreenCanvas.h"
 #include "pictures/TeletextPage.h"
@@ -28,16 +27,6 @@ QByteArray FlashingPage(char letter) {
     page.replace(0, 3, QByteArray("\x88") + letter + letter);
     page.replace(40, 2, QByteArray("\x81") + letter);
     return page;
-}
-
-// Answers the print dialog by printing to a PDF file at `path`.
-std::function<int(QDialog&)> PrintTo(const QString& path) {
-    return [path](QDialog& d) {
-        auto& dialog = dynamic_cast<QPrintDialog&>(d);
-        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog.printer()->setOutputFileName(path);
-        return int(QDialog::Accepted);
-    };
 }
 
 class TeletextViewerTest : public ::testing::Test {
@@ -186,7 +175,8 @@ TEST_F(TeletextViewerTest, PrintMakesOnePageAndReportsAFailure) {
     v->mnuFilePrint()->trigger();
     const QByteArray pdf = tmp.Read("page.pdf");
     ASSERT_TRUE(pdf.startsWith("%PDF")) << "printed to the file";
-    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1) << "one page";
+    EXPECT_EQ(PdfPages(pdf), 1) << "one page";
+    EXPECT_TRUE(pdf.contains("/Subtype /Image")) << "the picture is on it";
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     dialogs.onModal = [](QDialog&) { return int(QDialog::Rejected); };
