@@ -15,33 +15,22 @@ namespace {
 
 const char* const kBootOptions[4] = {"Off ", "Load", "Run ", "Exec"};
 
-// The order *EX lists its lines in: each place in turn takes the least of the
-// places after it, compared upper-cased. Lines equal but for case are never
-// exchanged with each other, so their order depends on where they started;
-// a stable sort would not give the same order.
-void ExchangeSort(QStringList& lines, QStringList& keys) {
-    for (qsizetype k = 0; k + 1 < lines.size(); ++k)
-        for (qsizetype l = k + 1; l < lines.size(); ++l)
-            if (keys[l] < keys[k]) {
-                std::swap(keys[k], keys[l]);
-                std::swap(lines[k], lines[l]);
-            }
+// Each place in turn takes the least of the places after it. Keys equal to
+// each other are never exchanged, so their order depends on where they
+// started; a stable sort would not give the same order.
+void ExchangeSort(const QStringList& keys, std::vector<qsizetype>& order) {
+    for (std::size_t k = 0; k + 1 < order.size(); ++k)
+        for (std::size_t l = k + 1; l < order.size(); ++l)
+            if (keys[order[l]] < keys[order[k]]) std::swap(order[k], order[l]);
 }
 
-// The same order, found faster when no two keys are equal: then it is the one
-// sorted order there is.
 void SortLines(QStringList& lines) {
     QStringList keys;
     keys.reserve(lines.size());
     for (const QString& line : lines) keys.append(line.toUpper());
-    std::vector<qsizetype> order(std::size_t(lines.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
-    for (std::size_t i = 1; i < order.size(); ++i)
-        if (keys[order[i - 1]] == keys[order[i]]) return ExchangeSort(lines, keys);
     QStringList sorted;
     sorted.reserve(lines.size());
-    for (const qsizetype i : order) sorted.append(lines[i]);
+    for (const qsizetype i : SortOrder(keys)) sorted.append(lines[i]);
     lines.swap(sorted);
 }
 
@@ -76,6 +65,21 @@ QStringList FileLines(int drive) {
     }
     SortLines(lines);
     return lines;
+}
+
+std::vector<qsizetype> SortOrder(const QStringList& keys) {
+    std::vector<qsizetype> order(std::size_t(keys.size()));
+    std::iota(order.begin(), order.end(), 0);
+    // When no two keys are equal the exchange order is the one sorted order
+    // there is, found faster.
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        if (keys[order[i - 1]] == keys[order[i]]) {
+            std::iota(order.begin(), order.end(), 0);
+            ExchangeSort(keys, order);
+            break;
+        }
+    return order;
 }
 
 QString CrToCrLf(const QString& text) {

@@ -92,7 +92,7 @@ class RowPainter {
     QRgb* line = lines_[l];
     if (!line) return;
     const int count = std::min(kCellWidth, width_ - x);
-    if (count == kCellWidth) {
+    if (count == kCellWidth) {  // the usual case, with a fixed count the compiler can vectorise
       for (int px = 0; px < kCellWidth; ++px) line[x + px] = (bits >> (kCellWidth - 1 - px)) & 1 ? ink : paper;
       return;
     }
