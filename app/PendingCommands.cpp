@@ -2,9 +2,6 @@
 // what the finished command returns and does nothing else.
 #include "app/MainWindow.h"
 
-// Picture viewers.
-bool frmMain::FileViewAsTeletext_Action() { return true; }
-
 // Serial link to a BBC Micro.
 bool frmMain::TolvaneSerialPort_Action() { return false; }
 bool frmMain::TolvaneSendBasicProgram_Action() { return false; }
