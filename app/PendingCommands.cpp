@@ -14,9 +14,6 @@ bool frmMain::FileViewAsWordwise_Action(int) { return false; }
 bool frmMain::FileViewAsTeletext_Action() { return true; }
 
 // Serial link to a BBC Micro.
-bool frmMain::TolvaneSerialPort_Action() { return false; }
-bool frmMain::TolvaneSendBasicProgram_Action() { return false; }
-bool frmMain::TolvaneCli_Action() { return false; }
 bool frmMain::ReceiveSSDDrive0_Action() { return false; }
 bool frmMain::ReceiveSSDDrive1_Action() { return false; }
 bool frmMain::ReceiveSSDDrive2_Action() { return false; }
