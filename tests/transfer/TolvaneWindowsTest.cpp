@@ -127,6 +127,25 @@ TEST_F(TolvaneWindows, ThePortDialogPreselectsTheStoredPortOrTheFirst) {
     EXPECT_EQ(window->Serial1()->PortName(), "/dev/ttyA");
 }
 
+TEST_F(TolvaneWindows, ChoosingAnotherPortClosesTheOpenOneChoosingTheSameKeepsIt) {
+    ports << tmp.Path(QStringLiteral("other-port"));
+    Start();
+    ASSERT_TRUE(Module8::Send_Char(QByteArray()));  // the link opens its port
+    const auto choose = [this](int row) {
+        WithWindow<frmSerial>("TolvaneSerialPort", [row](frmSerial& d) {
+            d.popSP()->setCurrentIndex(row);
+            d.cmdOK()->click();
+        });
+    };
+    choose(0);
+    EXPECT_TRUE(window->Serial1()->IsOpen());
+    EXPECT_TRUE(Module1::gSerialPortOpen);
+    choose(1);
+    EXPECT_FALSE(window->Serial1()->IsOpen());
+    EXPECT_FALSE(Module1::gSerialPortOpen) << "the next write opens the port chosen";
+    EXPECT_EQ(window->Serial1()->PortName(), ports[1]);
+}
+
 TEST_F(TolvaneWindows, TheUploadWindowTypesTheProgramAndCloses) {
     bbc.SetUploadMode(true);
     Resources("10 PRINT \"HI\"\n20 END\n");
@@ -222,7 +241,9 @@ TEST_F(TolvaneWindows, TheConsoleMenuBarHoldsItsItemsInOrder) {
         for (qsizetype i = 0; i < actions.size(); ++i) {
             EXPECT_EQ(actions[i]->objectName(), items[i].name);
             EXPECT_EQ(actions[i]->isSeparator(), *items[i].caption == 0) << items[i].name;
-            if (!actions[i]->isSeparator()) EXPECT_EQ(actions[i]->text(), items[i].caption);
+            if (!actions[i]->isSeparator()) {
+                EXPECT_EQ(actions[i]->text(), items[i].caption);
+            }
             EXPECT_EQ(actions[i]->shortcut(), QKeySequence(QString::fromLatin1(items[i].shortcut))) << items[i].name;
         }
     };
