@@ -12,6 +12,7 @@
 #include "prefs/XMLPreferences.h"
 #include "transfer/ConsoleFind.h"
 #include "transfer/LinkSession.h"
+#include "transfer/OutputArea.h"
 #include "transfer/StarCommand.h"
 
 namespace {
@@ -72,19 +73,7 @@ void frmCLI::CreateControls() {
     rtbCLI_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     rtbCLI_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rtbCLI_->setFrameShape(QFrame::StyledPanel);
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(13);
-    rtbCLI_->setFont(font);
-    QPalette colours = rtbCLI_->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        colours.setColor(group, QPalette::Text, Qt::black);
-        colours.setColor(group, QPalette::Base, Qt::white);
-    }
-    // The selection shows only while the output has the focus.
-    colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
-    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    rtbCLI_->setPalette(colours);
+    Transfer::SetOutputLook(*rtbCLI_);
 
     txtCmd_ = new QLineEdit(content_);
     txtCmd_->setObjectName(QStringLiteral("txtCmd"));

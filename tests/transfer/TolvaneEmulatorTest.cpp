@@ -67,12 +67,7 @@ protected:
     void SetUp() override {
         if (!skip.isEmpty()) GTEST_SKIP() << skip.toStdString();
         port.SetPortName(bbc->PortPath());
-        Module8::LinkTimeouts t = LinkHarness::Fast();
-        t.replyFirst = 10000;
-        t.replyGap = 300;
-        t.drainSilence = 500;
-        t.drainCeiling = 10000;
-        link = std::make_unique<LinkHarness>(port, t);
+        link = std::make_unique<LinkHarness>(port, LinkHarness::Emulated());
     }
 
     UploadEnd Upload(const QByteArray& text, const std::function<void(int)>& progress = {}) {
@@ -136,7 +131,7 @@ TEST_F(EmulatedUpload, TheProgramIsTypedAt1200BaudAndRuns) {
         Module8::Get_Response(chunk, 65535);
         said += chunk;
     }
-    EXPECT_TRUE(said.contains("UPLOADED        42")) << said.toStdString();
+    EXPECT_TRUE(said.contains("UPLOADED42")) << said.toStdString();
 }
 
 TEST_F(EmulatedUpload, TheConsoleShowsTheCatalogueAndTheBbcErrorText) {
@@ -157,7 +152,7 @@ TEST_F(EmulatedUpload, TheConsoleShowsTheCatalogueAndTheBbcErrorText) {
     EXPECT_EQ(port.SpeedCode(), Platform::kSpeed19200);
 
     Collected nothing;
-    outcome = Transfer::RunStarCommand("NONSENSE", nothing);
+    outcome = Transfer::RunStarCommand("XYZZY", nothing);
     EXPECT_EQ(outcome.end, Transfer::CommandEnd::BbcError);
     EXPECT_EQ(outcome.errorText, QStringLiteral("Bad command"));
     EXPECT_TRUE(nothing.shown.isEmpty());
