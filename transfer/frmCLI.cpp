@@ -10,10 +10,11 @@
 #include "disc/Module1.h"
 #include "platform/Dialogs.h"
 #include "prefs/XMLPreferences.h"
-#include "transfer/ConsoleFind.h"
 #include "transfer/LinkSession.h"
 #include "transfer/OutputArea.h"
 #include "transfer/StarCommand.h"
+#include "viewer/FindText.h"
+#include "viewer/frmFind.h"
 
 namespace {
 
@@ -163,12 +164,15 @@ void frmCLI::RunCommand(const QString& text) {
 }
 
 bool frmCLI::EditFind_Action() {
-    Transfer::AskSearchText(this);
+    {
+        frmFind dialog(this);
+        Platform::Dialog().RunModal(dialog);
+    }
     if (!Module1::gDoFind) {
         fp = -1;
         return false;
     }
-    const qsizetype p = Transfer::FindFrom(rtbCLI_->toPlainText(), Module1::gStr, 1);
+    const qsizetype p = Viewer::FindFrom(rtbCLI_->toPlainText(), Module1::gStr, 1);
     if (p == 0) {
         fp = -1;
         Platform::MsgBox(QStringLiteral("Text Not Found"));
@@ -180,7 +184,7 @@ bool frmCLI::EditFind_Action() {
 
 bool frmCLI::EditFindNext_Action() {
     if (fp == -1) return false;
-    const qsizetype p = Transfer::FindFrom(rtbCLI_->toPlainText(), Module1::gStr, fp + 1);
+    const qsizetype p = Viewer::FindFrom(rtbCLI_->toPlainText(), Module1::gStr, fp + 1);
     if (p == 0) {
         fp = -1;
         return false;

@@ -20,6 +20,7 @@
 #include "transfer/frmCLI.h"
 #include "transfer/frmFirst.h"
 #include "transfer/frmSerial.h"
+#include "viewer/frmFind.h"
 
 namespace {
 
@@ -333,8 +334,11 @@ TEST_F(TolvaneWindows, FindAndFindNextSearchTheOutput) {
 
         const auto answer = [this](const QString& text, bool ok) {
             otherModal = [text, ok](QDialog& d) {
-                if (auto* field = d.findChild<QLineEdit*>(QStringLiteral("txtFind"))) field->setText(text);
-                return int(ok ? QDialog::Accepted : QDialog::Rejected);
+                auto* find = qobject_cast<frmFind*>(&d);
+                if (!find) return int(QDialog::Rejected);
+                find->txtFind()->setText(text);
+                (ok ? find->cmdOK() : find->cmdCancel())->click();
+                return find->result();
             };
         };
         answer(QStringLiteral("ALPHA"), true);
