@@ -129,7 +129,7 @@ TEST_F(StarCommand, AMarkerSplitAcrossTwoChunksEndsTheCommandAtOnce) {
     clock.start();
     EXPECT_EQ(Run("DUMP").end, CommandEnd::Done);
     EXPECT_LT(clock.elapsed(), 2000) << "ended by the marker, not by a time-out";
-    EXPECT_EQ(out.shown, QString::fromLatin1(output)) << "no piece of the marker shown";
+    EXPECT_EQ(out.shown, QString::fromLatin1(output)) << "nothing of the marker shown";
 }
 
 TEST_F(StarCommand, OutputPastTheCapIsCutOffAndTheLineDrained) {
