@@ -3,9 +3,6 @@
 #include "app/MainWindow.h"
 
 // Serial link to a BBC Micro.
-bool frmMain::TolvaneSerialPort_Action() { return false; }
-bool frmMain::TolvaneSendBasicProgram_Action() { return false; }
-bool frmMain::TolvaneCli_Action() { return false; }
 bool frmMain::ReceiveSSDDrive0_Action() { return false; }
 bool frmMain::ReceiveSSDDrive1_Action() { return false; }
 bool frmMain::ReceiveSSDDrive2_Action() { return false; }
