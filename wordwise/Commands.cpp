@@ -134,7 +134,11 @@ void Formatter::CommandType1(const Command& command) {
     } else if (cmd == "LL") {
         // Beyond column 255 the 8-bit columns cannot go, so a longer line is 255.
         n = Clamp255(n);
-        LineLength = (!has || n == 0 || n - 1 - Indent < 10) ? 70 : n;
+        const int length = (!has || n == 0 || n - 1 - Indent < 10) ? 70 : n;
+        // With an indentation of 70 or more even the default leaves the text no
+        // column: every line would be full before its first character and the
+        // layout would never end. The line keeps the length it has.
+        if (length > Indent) LineLength = length;
     } else if (cmd == "PL") {
         PageLength = (!has || n < 10) ? 66 : n;
     } else if (cmd == "TS") {

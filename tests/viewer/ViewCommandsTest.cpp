@@ -103,7 +103,8 @@ struct Recorder : Viewer::TextSink {
 };
 
 TEST_F(ViewCommandsTest, AWordWiseDocumentIsLaidOutInAWiderWindow) {
-    const QByteArray document("\x02LL40\x07\x02XX\x07A short document.\r\rIt has two paragraphs.\r");
+    // Split after each \x07: a letter after it would join the hex escape.
+    const QByteArray document("\x02LL40\x07" "\x02XX\x07" "A short document.\r\rIt has two paragraphs.\r");
     OpenBuilt("ww.ssd", [&] {
         Fixture::MakeSide(0, 80, false, {Entry{"NOTES", 'W', false, 0x3FFFF, 0x3FFFF, int(document.size()), 2},
                                          Entry{"PLAIN", 'W', false, 0x1900, 0x3FFFF, 4, 3}});
@@ -116,7 +117,7 @@ TEST_F(ViewCommandsTest, AWordWiseDocumentIsLaidOutInAWiderWindow) {
     Recorder recorder;
     WordWise::LayOut(document, recorder);
     EXPECT_EQ(view->Text(), recorder.shown);
-    EXPECT_TRUE(view->Text().contains("two paragraphs.")) << view->Text().toStdString();
+    EXPECT_EQ(view->Text(), "A short document.\r\n\r\nIt has two paragraphs.\r\n");
     EXPECT_EQ(view->width(), 661);
     EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Unrecognised Command XX"});
 

@@ -53,11 +53,21 @@ TEST(Commands, NumberParameters) {
         {"LL0", Cmd("LL0"), 70},
         {"LL15 with indent 5 is too short", Cmd("IN5") + Cmd("LL15"), 70},
         {"LL16 with indent 5", Cmd("IN5") + Cmd("LL16"), 16},
+        {"too short for indent 65: 70", Cmd("LL100") + Cmd("IN65") + Cmd("LL50"), 70},
+        {"too short for indent 80, where 70 is too: kept", Cmd("LL100") + Cmd("IN80") + Cmd("LL50"), 100},
+        {"no number with indent 80: kept", Cmd("LL100") + Cmd("IN80") + Cmd("LL"), 100},
+        {"long enough for indent 80", Cmd("LL100") + Cmd("IN80") + Cmd("LL91"), 91},
         {"a command ended by CR", Cmd("LL40", '\r'), 40},
         {"a command ended by the next one", "\x02LL40" + Cmd("IN2"), 40},
         {"the first field only", Cmd("LL40,50"), 40},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstLineLength(c.prefix), c.length) << c.what;
+}
+
+TEST(Commands, AnIndentPastTheDefaultLineLengthStillShowsTheText) {
+    // Falling back to 70 here would leave the text no column on any line.
+    EXPECT_EQ(Lay(Cmd("LL100") + Cmd("IN80") + Cmd("LL50") + "abc def\r").lines,
+              QStringList({Spaces(80) + "abc def", Spaces(80)}));
 }
 
 TEST(Commands, ACommandEndedByCrJoinsTheParagraph) {

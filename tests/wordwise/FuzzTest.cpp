@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 
 #include "viewer/TextSink.h"
 #include "wordwise/LayOut.h"
@@ -103,6 +104,71 @@ TEST(WordWiseFuzz, RandomDocumentsEndWithinTheirBuffers) {
         CheckingSink sink;
         WordWise::LayOut(doc, sink);
         ASSERT_LE(sink.longest, 999 + 255) << "document " << i << ": " << doc.toHex().constData();
+    }
+}
+
+namespace {
+
+// Text of lower-case words between commands that are all ended, and whose
+// names and parameters hold no lower-case letter: whatever the commands do to
+// the layout, every letter of the text must come out, in order, and the layout
+// must end (a runaway is stopped far beyond any layout of these documents).
+class LetterSink : public Viewer::TextSink {
+public:
+    void ShowData(const QString& text, Viewer::TextStyle) override {
+        if (runaway) return;
+        total += text.size();
+        if (total > 50'000'000) {
+            runaway = true;
+            throw std::runtime_error("the layout does not end");
+        }
+        for (const QChar c : text)
+            if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) letters += char(c.unicode());
+    }
+    QByteArray letters;
+    qsizetype total = 0;
+    bool runaway = false;
+};
+
+QByteArray EndedCommand(Random& r) {
+    for (;;) {
+        const QByteArray name = kNames[std::size_t(r.Below(int(kNames.size())))];
+        if (name != name.toUpper()) continue;
+        if (name == "DH" || name == "DF")  // the rest of their line is the header or footer
+            return "\x02" + name + "\x07" "HEAD\x02PP\x07\r";
+        QByteArray c = "\x02" + name;
+        if (r.Below(4) != 0) c += kNumbers[std::size_t(r.Below(int(kNumbers.size())))];
+        return c + (r.Below(4) == 0 ? '\r' : '\x07');
+    }
+}
+
+}  // namespace
+
+TEST(WordWiseFuzz, RandomDocumentsLoseNoText) {
+    Random r(13);
+    for (int i = 0; i < 2000; ++i) {
+        QByteArray doc;
+        QByteArray letters;
+        for (int tokens = 1 + r.Below(60); tokens > 0; --tokens) {
+            switch (r.Below(10)) {
+            case 0: case 1: case 2: case 3: case 4: {
+                const int length = r.Below(3) == 0 ? 1 + r.Below(50) : 1 + r.Below(8);
+                for (int k = 0; k < length; ++k) letters += char('a' + r.Below(26));
+                doc += letters.right(length) + ' ';
+                break;
+            }
+            case 5: case 6: doc += '\r'; break;
+            case 7: doc += char(r.Pick(std::array<std::uint8_t, 4>{221, 172, 127, 141})); break;
+            default: doc += EndedCommand(r); break;
+            }
+        }
+        LetterSink sink;
+        try {
+            WordWise::LayOut(doc, sink);
+        } catch (const std::runtime_error& e) {
+            FAIL() << e.what() << ": document " << i << ": " << doc.toHex().constData();
+        }
+        ASSERT_EQ(sink.letters, letters) << "document " << i << ": " << doc.toHex().constData();
     }
 }
 

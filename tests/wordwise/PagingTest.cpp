@@ -66,6 +66,24 @@ TEST(Paging, HeaderDefinedOnAPageFirstLineAppliesToThatPage) {
                            QStringList({"H3", "", "c1", ""}));
 }
 
+TEST(Paging, CommandsOnAPageFirstLineKeepItsText) {
+    // The page's first line is read twice, its commands acting both times;
+    // its text is shown once.
+    struct Case { const char* what; QByteArray commands; };
+    const Case cases[] = {
+        {"a known command", Cmd("LL40")},
+        {"an unknown one", Cmd("XX")},
+        {"both", Cmd("LL40") + Cmd("XX")},
+    };
+    const QByteArray text = "A short document.\r\rIt has two paragraphs.\r";
+    for (const Case& c : cases) {
+        EXPECT_EQ(Lay(c.commands + text).lines,
+                  QStringList({"A short document.", "", "It has two paragraphs.", ""})) << c.what;
+        EXPECT_EQ(Lay(kSmallPage + Paragraphs("L", 1, 10) + c.commands + "next\r").lines,
+                  Names("L", 1, 10) + Empty(2) + QStringList({"next", ""})) << c.what << " on page 2";
+    }
+}
+
 TEST(Paging, HeaderLines) {
     struct Case { const char* what; QByteArray doc; QStringList lines; };
     const QByteArray page = kSmallPage + Cmd("TS4") + Cmd("EP");

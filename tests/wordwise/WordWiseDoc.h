@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <ostream>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -30,10 +31,18 @@ inline QByteArray Cmd(const char* nameAndParameters, char end = '\x07') {
 
 inline QString Spaces(int n) { return QString(n, QLatin1Char(' ')); }
 
-// Collects what the formatter displays, merging pieces of equal style.
+// Collects what the formatter displays, merging pieces of equal style. A
+// layout that runs away (far more text than any fixture here can give) is
+// stopped by an exception, so its test fails instead of hanging.
 class Recorder : public Viewer::TextSink {
 public:
     void ShowData(const QString& text, Viewer::TextStyle style) override {
+        if (runaway) return;
+        total += text.size();
+        if (total > kRunaway) {
+            runaway = true;
+            throw std::runtime_error("the layout does not end");
+        }
         if (!pieces.empty() && pieces.back().second == style) pieces.back().first += text;
         else pieces.emplace_back(text, style);
     }
@@ -56,6 +65,11 @@ public:
     }
 
     std::vector<std::pair<QString, Viewer::TextStyle>> pieces;
+
+private:
+    static constexpr qsizetype kRunaway = 1'000'000;
+    qsizetype total = 0;
+    bool runaway = false;
 };
 
 struct Result {
