@@ -75,6 +75,14 @@ void CatalogueList::CancelEdit() {
     }
 }
 
+void CatalogueList::CommitEdit() {
+    if (!editing_.isValid()) return;
+    if (QLineEdit* editor = viewport()->findChild<QLineEdit*>()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    }
+}
+
 void CatalogueList::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const QPersistentModelIndex edited = editing_;
     editing_ = QPersistentModelIndex();
@@ -102,20 +110,24 @@ QList<Platform::FileRef> LocalFiles(const QMimeData* data) {
 
 }  // namespace
 
+bool CatalogueList::TakesDropFrom(const QObject* source) const {
+    // From the desktop, or the other side's list: a drag never lands on its own list.
+    return source == nullptr || (source != this && qobject_cast<const CatalogueList*>(source));
+}
+
 void CatalogueList::dragEnterEvent(QDragEnterEvent* event) {
-    // Files from elsewhere only: rows are never moved within or between the lists.
-    if (event->source() == nullptr && !LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (TakesDropFrom(event->source()) && !LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
     else event->ignore();
 }
 
 void CatalogueList::dragMoveEvent(QDragMoveEvent* event) {
-    if (event->source() == nullptr && !LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (TakesDropFrom(event->source()) && !LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
     else event->ignore();
 }
 
 void CatalogueList::dropEvent(QDropEvent* event) {
     const QList<Platform::FileRef> files = LocalFiles(event->mimeData());
-    if (event->source() != nullptr || files.isEmpty()) {
+    if (!TakesDropFrom(event->source()) || files.isEmpty()) {
         event->ignore();
         return;
     }

@@ -25,9 +25,14 @@ public:
     bool IsEditing() const;
     // Abandons a running edit as if Escape had been pressed.
     void CancelEdit();
+    // Ends a running edit with the text typed so far, as a loss of focus does.
+    void CommitEdit();
 
     // Host files dropped on the list are handed on (DropFiles) once this is on.
     void AcceptFileDrops();
+    // Whether a drag that `source` started may drop here: host files from the
+    // desktop (no source) and rows of the other list, never rows of this one.
+    bool TakesDropFrom(const QObject* source) const;
     // Makes the files a drag of the selected rows carries; empty: no drag.
     std::function<QList<Platform::FileRef>(CatalogueList*)> onDragRows;
 

@@ -33,17 +33,23 @@ QList<Platform::FileRef> frmMain::lvwDB_DragRow(CatalogueList*) {
     if (folder.IsNone()) return files;
     const int drive = Module1::cur_drive;
     const CatalogueList* list = lvwDB(drive);
+    QList<int> entries;
+    QStringList names;
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
         const QTreeWidgetItem* item = list->topLevelItem(row);
         if (!item->isSelected()) continue;
-        const int entry = item->data(0, Qt::UserRole).toInt();
-        const Platform::FileRef data = Module2::HostFileFor(folder, item->text(0));
-        const Platform::FileRef side = InfFile::SideFileOf(data);
+        entries.append(item->data(0, Qt::UserRole).toInt());
+        names.append(item->text(0));
+    }
+    // Names that come out alike get "~2", "~3"..., as an export gives them.
+    const QList<Platform::FileRef> hosts = Module2::HostFilesFor(folder, names);
+    for (int i = 0; i < entries.size(); ++i) {
+        const Platform::FileRef side = InfFile::SideFileOf(hosts[i]);
         // A file that cannot be written is left out of the drag.
-        if (!Platform::WriteFileSafely(data, Module1::EntryBytes(drive, entry)) ||
-            !Platform::WriteFileSafely(side, (InfFile::LineFor(drive, entry) + QLatin1Char('\n')).toLatin1()))
+        if (!Platform::WriteFileSafely(hosts[i], Module1::EntryBytes(drive, entries[i])) ||
+            !Platform::WriteFileSafely(side, (InfFile::LineFor(drive, entries[i]) + QLatin1Char('\n')).toLatin1()))
             continue;
-        files << data << side;
+        files << hosts[i] << side;
     }
     return files;
 }

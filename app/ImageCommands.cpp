@@ -5,12 +5,15 @@
 #include "disc/ImageFiles.h"
 #include "disc/Module1.h"
 #include "platform/Dialogs.h"
+#include "platform/FileChoosers.h"
 
 namespace {
 
 bool HasDsdName(const Platform::FileRef& f) { return Module2::KindOfName(f.Name()) == Module2::ImageKind::DoubleSided; }
 
 }  // namespace
+
+Platform::FileRef frmMain::ImageFolder() const { return Module1::gsFile.Parent(); }
 
 bool frmMain::QuerySaveChanges() {
     switch (Platform::Dialog().Ask(QStringLiteral("Save your changes now ?"), QStringLiteral("Changes will be lost"),
@@ -24,8 +27,8 @@ bool frmMain::QuerySaveChanges() {
 bool frmMain::DiscSave(const Platform::FileRef& f) {
     Platform::FileRef target = f;
     if (target.IsNone()) {
-        target = Platform::Dialog().ChooseSaveFile(QStringLiteral("Save Disc Image"), Module1::gsRoot,
-                                                   {FileTypes1::Any().Filter()});
+        target = Platform::ChooseSaveFileFrom(ImageFolder(), QStringLiteral("Save Disc Image"), Module1::gsRoot,
+                                              {FileTypes1::Any().Filter()});
         if (target.IsNone()) return false;
     }
     const bool dsd = HasDsdName(target);
@@ -61,6 +64,13 @@ bool frmMain::OpenDisc(const Platform::FileRef& f) {
 }
 
 void frmMain::ShowImage(bool doubleSided) {
+    // A fresh image is worked on from side 0, and a hidden list keeps no rows
+    // that a command could still act on.
+    Module1::cur_drive = 0;
+    if (!doubleSided) {
+        if (lvwDB(1)->IsEditing()) lvwDB(1)->CancelEdit();
+        lvwDB(1)->clear();
+    }
     ShowSides(doubleSided);
     if (doubleSided) GetRootTitles(1);
     GetRootTitles(0);
@@ -83,8 +93,8 @@ void frmMain::DiscNew40SSDWatford() { MakeNewImage(false, 40, true); }
 
 bool frmMain::DiscOpenDiscImage_Action() {
     if (Module1::gDirty && !QuerySaveChanges()) return false;
-    const Platform::FileRef f =
-        Platform::Dialog().ChooseOpenFile(QStringLiteral("Open Disc Image"), {FileTypes1::DiscImages().Filter()});
+    const Platform::FileRef f = Platform::ChooseOpenFileFrom(ImageFolder(), QStringLiteral("Open Disc Image"),
+                                                             {FileTypes1::DiscImages().Filter()});
     if (!f.IsNone()) OpenDisc(f);
     return false;
 }

@@ -6,6 +6,9 @@
 #include "app/Accessors.h"
 #include "app/MainMenu.h"
 #include "disc/Module1.h"
+#include "platform/QtSerialLine.h"
+#include "transfer/Link.h"
+#include "transfer/LinkSession.h"
 
 namespace {
 
@@ -39,6 +42,7 @@ frmMain::frmMain() {
 
 frmMain::~frmMain() {
     if (instance == this) instance = nullptr;
+    if (Module8::LinkPort() == serial1_) Module8::AttachLink(nullptr, nullptr);
     Module1::SetStatusSink(nullptr);
 }
 
@@ -84,15 +88,17 @@ void frmMain::CreateControls() {
     tmrRefresh_->setInterval(100);
     connect(tmrRefresh_, &QTimer::timeout, this, &frmMain::tmrRefresh_Action);
 
-    serial1_ = new QSerialPort(this);
-    serial1_->setObjectName(QStringLiteral("Serial1"));
-    connect(serial1_, &QSerialPort::readyRead, this, &frmMain::Serial1_DataAvailable);
+    auto* port = new Platform::QtSerialLine(this);
+    port->setObjectName(QStringLiteral("Serial1"));
+    port->SetDataAvailable([this] { Serial1_DataAvailable(); });
+    serial1_ = port;
 
-    timer4_ = new QTimer(this);
+    timer4_ = new Platform::OneShotTimer(this);
     timer4_->setObjectName(QStringLiteral("Timer4"));
-    timer4_->setSingleShot(true);
-    timer4_->setInterval(1000);
-    connect(timer4_, &QTimer::timeout, this, &frmMain::Timer4_Action);
+    timer4_->SetSingleShot(true);
+    timer4_->SetPeriod(1000);
+    timer4_->SetAction([this] { Timer4_Action(); });
+    Module8::AttachLink(serial1_, timer4_);
 }
 
 CatalogueList* frmMain::lvwDB(int index) const { return lists_[index & 1]; }
@@ -151,6 +157,15 @@ void frmMain::ShowSides(bool twoSides) {
 void frmMain::closeEvent(QCloseEvent* event) {
     if (closing_) {
         event->accept();
+        return;
+    }
+    if (Transfer::LinkBusy()) {
+        // A conversation is waiting inside this close: stop it, and close once it has ended.
+        Module1::TXAbort = true;
+        Transfer::WhenLinkIdle([window = QPointer<class frmMain>(this)] {
+            if (window) window->close();
+        });
+        event->ignore();
         return;
     }
     if (Event_CancelClose()) {

@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <QSerialPort>
 #include <QTimer>
 
 #include <array>
@@ -17,6 +16,8 @@
 #include "app/CatalogueList.h"
 #include "app/MenuItemNames.h"
 #include "platform/FileRef.h"
+#include "platform/OneShotTimer.h"
+#include "platform/SerialLine.h"
 
 class frmMainMenu;
 class frmProgress;
@@ -37,8 +38,8 @@ public:
     QGroupBox* StatusBox(int index) const;
     QLabel* MsgText(int index) const;
     QTimer* tmrRefresh() const { return tmrRefresh_; }
-    QSerialPort* Serial1() const { return serial1_; }
-    QTimer* Timer4() const { return timer4_; }
+    Platform::SerialLine* Serial1() const { return serial1_; }
+    Platform::OneShotTimer* Timer4() const { return timer4_; }
 
     // One accessor per menu item, looked up by name in the window's menu bar.
 #define FENNICK_ITEM_ACCESSOR(name) QAction* name() const { return MenuItem(QStringLiteral(#name)); }
@@ -62,6 +63,8 @@ public:
     QList<int> SelectedEntries() const;
 
     // Image commands.
+    // The open image's folder, where file choosers start; none for a new image.
+    Platform::FileRef ImageFolder() const;
     // Asks whether to save unsaved changes; false when the user cancelled or
     // the save did not happen, so the caller must stop.
     bool QuerySaveChanges();
@@ -138,6 +141,8 @@ private:
     void lvwDB_EditEscaped(CatalogueList* list);
     void tmrRefresh_Action();
     void EndRename();
+    // Ends a rename under way with the name typed so far, as a loss of focus does.
+    void FinishRename();
     void lvwDB_Open(CatalogueList* list);
     QList<Platform::FileRef> lvwDB_DragRow(CatalogueList* list);
     void lvwDB_MouseDown(CatalogueList* list, const QPoint& globalPos);
@@ -146,8 +151,8 @@ private:
     std::array<QGroupBox*, 2> boxes_{};
     std::array<QLabel*, 2> labels_{};
     QTimer* tmrRefresh_ = nullptr;
-    QSerialPort* serial1_ = nullptr;
-    QTimer* timer4_ = nullptr;
+    Platform::SerialLine* serial1_ = nullptr;
+    Platform::OneShotTimer* timer4_ = nullptr;
     QHash<QString, std::function<bool()>> handlers_;
 
     // The in-place rename under way: its side and catalogue index, captured

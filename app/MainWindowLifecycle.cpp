@@ -53,15 +53,17 @@ void frmMain::Event_Open() {
 }
 
 bool frmMain::Event_CancelClose() {
+    // A rename under way is an unsaved change too: it ends first, so the question sees it.
+    FinishRename();
     if (Module1::gDirty && !QuerySaveChanges()) return true;
     return false;
 }
 
 void frmMain::Event_Close() {
     if (Module1::gSerialPortOpen) {
-        Serial1()->write("Q", 1);
-        Serial1()->flush();
-        Serial1()->close();
+        // Straight to the port: the link's stop flag and trace do not apply to the goodbye.
+        Serial1()->Write(QByteArray("Q", 1));
+        Serial1()->Close();
         Module1::gSerialPortOpen = false;
     }
     XMLPreferences::SetPrefInteger(QStringLiteral("MainLeft"), x());

@@ -23,6 +23,9 @@ void frmMain::AddMenuHandlers() {
             RunMenuCommand(name);
         });
     }
+    // Exit has no command of its own: it closes the window as its close box
+    // does, save question included, and the close handler ends the program.
+    if (QAction* quit = FileQuit()) connect(quit, &QAction::triggered, this, &QWidget::close, Qt::UniqueConnection);
 }
 
 bool frmMain::RunMenuCommand(const QString& itemName) {

@@ -12,11 +12,6 @@ bool frmMain::DiscViewAsCAT_Action() { return false; }
 bool frmMain::DiscViewAsEX_Action() { return false; }
 bool frmMain::FileViewAsWordwise_Action(int) { return false; }
 bool frmMain::FileViewAsTeletext_Action() { return true; }
-bool frmMain::ViewAsModeMode0_Action() { return true; }
-bool frmMain::ViewAsModeMode1_Action() { return true; }
-bool frmMain::ViewAsModeMode2_Action() { return true; }
-bool frmMain::ViewAsModeMode4_Action() { return true; }
-bool frmMain::ViewAsModeMode5_Action() { return true; }
 
 // Serial link to a BBC Micro.
 bool frmMain::TolvaneSerialPort_Action() { return false; }
@@ -34,5 +29,3 @@ bool frmMain::SendSSDDrive2_Action() { return false; }
 bool frmMain::SendSSDDrive3_Action() { return false; }
 bool frmMain::SendDSDDrive0_Action() { return false; }
 bool frmMain::SendDSDDrive1_Action() { return false; }
-bool frmMain::TraceWindow_Action() { return false; }
-bool frmMain::TraceToFile_Action() { return false; }

@@ -48,3 +48,7 @@ void frmMain::EndRename() {
     Module1::gDone = true;
     if (rename_.loop) rename_.loop->quit();
 }
+
+void frmMain::FinishRename() {
+    if (rename_.loop) lvwDB(rename_.side)->CommitEdit();
+}

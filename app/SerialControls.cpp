@@ -1,30 +1,19 @@
 // The main window's serial port control and the link's receive timer.
-#include <QSerialPortInfo>
-
 #include "app/MainWindow.h"
 #include "disc/Module1.h"
+#include "platform/SerialPorts.h"
+#include "transfer/Link.h"
 
 void frmMain::SetUpSerialPort() {
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    const QStringList ports = Platform::SerialPortNames();
     if (ports.isEmpty() || Module1::gSerialPort >= ports.size()) return;
-    QSerialPort* port = Serial1();
-    port->setPort(ports.at(Module1::gSerialPort));
-    port->setBaudRate(19200);
-    port->setParity(QSerialPort::NoParity);
-    port->setDataBits(QSerialPort::Data8);
-    port->setStopBits(QSerialPort::OneStop);
-    port->setFlowControl(QSerialPort::NoFlowControl);
-    // RTS and DTR can only be raised on an open port: the link raises them when it opens it.
+    Platform::SerialLine* port = Serial1();
+    port->SetPortName(ports.at(Module1::gSerialPort));
+    port->SetSpeedCode(Platform::kSpeed19200);
+    port->SetLineCodes(0, 3, 0);
+    // RTS and DTR can only be raised on an open port: the port raises them when it opens.
 }
 
-void frmMain::Serial1_DataAvailable() {
-    const QByteArray bytes = Serial1()->readAll();
-    for (const char b : bytes) {
-        if (Module1::RXLen >= Module1::kRingSize) break;  // never overwrite bytes not yet read
-        Module1::RXBuff[Module1::RXTail] = static_cast<unsigned char>(b);
-        Module1::RXTail = (Module1::RXTail + 1) % Module1::kRingSize;
-        ++Module1::RXLen;
-    }
-}
+void frmMain::Serial1_DataAvailable() { Module8::StoreReceived(Serial1()->ReadAll()); }
 
-void frmMain::Timer4_Action() { Module1::RXTimeout = true; }
+void frmMain::Timer4_Action() { Module8::TimerAction(); }

@@ -33,14 +33,15 @@ bool frmMain::FileSetFileAddresses_Action() {
     ModalDialog::RunNew<frmAddr>(this);
     if (!Module1::a_change) return false;
 
-    if (entry >= Module7::GetNumberOfDirEntries(side)) return false;
+    // The file is gone when the dialog closes: nothing is written, and True says it was not found again.
+    if (entry >= Module7::GetNumberOfDirEntries(side)) return true;
     Module2::SetEntryAddresses(side, entry, Module1::a_load, Module1::a_exec);
     // The list may have been refilled while the dialog was open: find the row afresh.
-    if (QTreeWidgetItem* row = RowOfEntry(lvwDB(side), entry)) {
-        const int info = Module7::GetDirOffset(side, entry) + 256;
-        row->setText(kLoad, Module3::GetLoad(info));
-        row->setText(kExec, Module3::GetExec(info));
-    }
+    QTreeWidgetItem* row = RowOfEntry(lvwDB(side), entry);
+    if (!row) return true;
+    const int info = Module7::GetDirOffset(side, entry) + 256;
+    row->setText(kLoad, Module3::GetLoad(info));
+    row->setText(kExec, Module3::GetExec(info));
     Module3::ShowFree(side);
     return false;
 }

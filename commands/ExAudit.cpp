@@ -13,6 +13,7 @@
 #include "disc/Module1.h"
 #include "disc/PrivateImage.h"
 #include "platform/Dialogs.h"
+#include "platform/FileChoosers.h"
 #include "platform/WaitCursor.h"
 
 namespace {
@@ -82,10 +83,10 @@ QString Audit(class frmMain& w, const Platform::FileRef& folder, const Platform:
 }  // namespace
 
 bool frmMain::DiscEXDrive_Action() {
-    const Platform::FileRef folder = Platform::Dialog().ChooseFolder(QString());
-    if (folder.IsNone()) return false;
-    const Platform::FileRef target =
-        Platform::Dialog().ChooseSaveFile(QString(), QStringLiteral("exall.txt"), {FileTypes1::Any().Filter()});
+    const Platform::FileRef folder = Platform::ChooseFolderFrom(ImageFolder(), QString());
+    if (folder.IsNone()) return true;
+    const Platform::FileRef target = Platform::ChooseSaveFileFrom(ImageFolder(), QString(), QStringLiteral("exall.txt"),
+                                                                  {FileTypes1::Any().Filter()});
     if (target.IsNone()) return false;
     const QString failure = Audit(*this, folder, target);
     if (!failure.isEmpty()) Platform::MsgBox(failure, QStringLiteral("*EX Drive"));

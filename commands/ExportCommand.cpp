@@ -4,11 +4,12 @@
 #include "commands/ExportFiles.h"
 #include "disc/Module1.h"
 #include "platform/Dialogs.h"
+#include "platform/FileChoosers.h"
 #include "platform/WaitCursor.h"
 
 bool frmMain::FileExportFile_Action() {
     if (Module1::mSelectedItem < 0) return false;
-    const Platform::FileRef folder = Platform::Dialog().ChooseFolder(QString());
+    const Platform::FileRef folder = Platform::ChooseFolderFrom(ImageFolder(), QString());
     if (folder.IsNone()) return false;
 
     QString error;

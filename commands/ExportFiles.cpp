@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #include <utility>
 
@@ -37,22 +36,9 @@ QList<File> Take(int drive, const QList<int>& entries) {
 }
 
 QList<Platform::FileRef> HostFiles(const Platform::FileRef& folder, const QList<File>& files) {
-    QList<Platform::FileRef> out;
-    QSet<QString> given;
-    for (const File& file : files) {
-        // HostFileFor's name has no separator and is no "." or "..", so a suffix keeps it in the folder.
-        const QString base = Module2::HostFileFor(folder, file.dfsName).Name();
-        if (base.isEmpty()) {  // no folder: nothing can be written
-            out.append(Platform::FileRef());
-            continue;
-        }
-        QString name = base;
-        for (int n = 2; given.contains(name) || given.contains(name + QStringLiteral(".INF")); ++n)
-            name = base + QStringLiteral("~") + QString::number(n);
-        given << name << name + QStringLiteral(".INF");
-        out.append(folder.Child(name));
-    }
-    return out;
+    QStringList names;
+    for (const File& file : files) names.append(file.dfsName);
+    return Module2::HostFilesFor(folder, names);
 }
 
 bool Write(const Platform::FileRef& folder, const QList<File>& files, QString* error) {

@@ -20,9 +20,8 @@ struct File {
 // so nothing that happens while the files are written can change them.
 QList<File> Take(int drive, const QList<int>& entries);
 
-// The data file of each file in folder, in order. A name given to an earlier
-// file of the same export (data file or side file) is never given again: the
-// later file gets "~2", "~3"... behind its host name.
+// The data file of each file in folder, in order, by Module2::HostFilesFor:
+// a name given to an earlier file of the same export is never given again.
 QList<Platform::FileRef> HostFiles(const Platform::FileRef& folder, const QList<File>& files);
 
 // Writes each file and then its side file into folder, replacing files (and

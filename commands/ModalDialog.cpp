@@ -4,9 +4,6 @@ void ModalDialog::SetUpWindow(const QString& title, int width, int height) {
     setWindowTitle(title);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont systemFont = font();
-    systemFont.setPointSize(13);
-    setFont(systemFont);
     setFixedSize(width, height);
 }
 

@@ -7,8 +7,9 @@
 
 #include "platform/Dialogs.h"
 
-// The small modal dialogs of the disc commands: a fixed window in the system
-// font at size 13 with a Cancel and an OK button, controls placed by pixel,
+// The small modal dialogs of the disc commands: a fixed window in the
+// application's font, like the main window, with a Cancel and an OK button,
+// controls placed by pixel,
 // run through the dialog seam. OK is the default button (Return presses it);
 // Escape and the close box reject the dialog, as Cancel does.
 class ModalDialog : public QDialog {

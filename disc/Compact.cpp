@@ -54,15 +54,27 @@ bool ReadFiles(int drive, std::vector<File>* files) {
     return true;
 }
 
+// Whether file f laid at `sector` would begin that sector with the Watford
+// mark: its own first bytes, and beyond its length what the sector holds now.
+bool WouldMarkWatford(int drive, const File& f, int sector) {
+    char first[8];
+    for (int i = 0; i < 8; ++i)
+        first[i] = char(ImageBytes::Side(drive, (i < f.length ? f.start : sector) * kSectorSize + i));
+    return Module7::MarksWatford(QByteArrayView(first, 8));
+}
+
 // Gives each file its new start sector; false when they do not all fit between
 // the first data sector and the side's sector count, or a file's bytes reach
-// past the side.
-bool LayOut(int drive, std::vector<File>& files) {
+// past the side. On an Acorn side a file that would put the Watford mark at
+// sector 2 starts one sector later, the order kept.
+bool LayOut(int drive, bool watford, std::vector<File>& files) {
     std::stable_sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.start < b.start; });
     const int end = Module7::GetNumberOfSectors(drive);
-    int next = Module7::GetRootSector(drive);
+    int next = Module7::GetRootSector(drive);  // read before anything moves
     for (File& f : files) {
-        if (f.start + f.sectors > Module1::kSectorsPerSide || next + f.sectors > end) return false;
+        if (f.start + f.sectors > Module1::kSectorsPerSide) return false;
+        if (!watford && next == Module7::kWatfordMarkSector && WouldMarkWatford(drive, f, next)) ++next;
+        if (next + f.sectors > end) return false;
         f.newStart = next;
         next += f.sectors;
     }
@@ -82,9 +94,8 @@ void WriteSlot(int drive, Records::Place place, const File& f) {
 // lowest files (up to 31 on a Watford side), the second the rest. Slots beyond
 // the new counts keep their bytes, except the second catalogue's slots that
 // its entries left, which are cleared.
-void WriteCatalogues(int drive, const std::vector<File>& ascending) {
+void WriteCatalogues(int drive, bool watford, const std::vector<File>& ascending) {
     const int total = int(ascending.size());
-    const bool watford = Module7::IsWatfordDFS(drive);
     const int oldSecond = watford ? total - std::min(Records::Count(drive, 0), total) : 0;
     const int first = watford ? std::min(Records::kSlots, total) : total;
     const int second = total - first;
@@ -98,8 +109,10 @@ void WriteCatalogues(int drive, const std::vector<File>& ascending) {
 }  // namespace
 
 bool Compact(int drive) {
+    // The side's kind, decided before anything moves: moved data must not change it.
+    const bool watford = Module7::IsWatfordDFS(drive);
     std::vector<File> files;
-    if (!ReadFiles(drive, &files) || !LayOut(drive, files)) {
+    if (!ReadFiles(drive, &files) || !LayOut(drive, watford, files)) {
         Platform::MsgBox(QStringLiteral("Cannot Compact Drive %1 : Its Files Do Not Fit On The Disc").arg(drive));
         return true;
     }
@@ -111,7 +124,7 @@ bool Compact(int drive) {
         const auto from = snapshot.begin() + f.start * kSectorSize;
         std::copy(from, from + f.length, Module1::DiscImg.begin() + side + f.newStart * kSectorSize);
     }
-    WriteCatalogues(drive, files);
+    WriteCatalogues(drive, watford, files);
     Module1::gDirty = true;
     Module3::GetFreeSpaceMap(drive);
     return false;

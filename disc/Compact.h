@@ -14,8 +14,11 @@ namespace Module6 {
 // cannot all be laid out within the side (together they need more sectors than
 // its catalogue gives it, a file reaches past the 800 sectors of the side's
 // buffer, or count bytes claim more entries than the catalogues' slots hold) it
-// refuses with a message, changes nothing and answers True. Otherwise the image is marked modified, also when nothing moved, the
-// sequence number stays, and the free-space table is rebuilt.
+// refuses with a message, changes nothing and answers True. Otherwise the
+// image is marked modified, also when nothing moved, the sequence number
+// stays, and the free-space table is rebuilt. The side keeps its kind: on an
+// Acorn side a file whose first bytes would put the Watford mark at sector 2
+// is laid from sector 3 instead, the order of the files kept.
 bool Compact(int drive);
 
 }  // namespace Module6

@@ -14,6 +14,10 @@ bool IsWatfordDFS(int drive) {
     return true;
 }
 
+bool MarksWatford(QByteArrayView sectorStart) {
+    return sectorStart.size() >= 8 && sectorStart.first(8) == QByteArrayView("\xAA\xAA\xAA\xAA\xAA\xAA\xAA\xAA");
+}
+
 int GetNumberOfDirEntries(int drive) {
     if (!IsWatfordDFS(drive)) return Side(drive, 261) / 8;
     // Both quotients keep their fractions; only the sum's is dropped.

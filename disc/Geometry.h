@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArrayView>
+
 // Where a side's catalogue lies in the image buffer, Acorn (31 files in sectors
 // 0-1) or Watford (a second catalogue of 31 in sectors 2-3, marked by eight
 // &AA bytes at 512). Every reader locates entries through these.
@@ -9,6 +11,12 @@ namespace Module7 {
 int GetStartSectorOfDrive(int drive);
 
 bool IsWatfordDFS(int drive);
+
+// The sector whose first eight bytes mark a Watford side, and whether bytes
+// laid at its start would be read as that mark. An edit of an Acorn side never
+// lets a file's bytes begin there so, or the side would turn Watford.
+constexpr int kWatfordMarkSector = 2;
+bool MarksWatford(QByteArrayView sectorStart);
 
 // Entries of the side, both catalogues counted on a Watford side.
 int GetNumberOfDirEntries(int drive);

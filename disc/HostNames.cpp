@@ -1,6 +1,9 @@
 #include "disc/HostNames.h"
 
+#include <QSet>
 #include <QStringList>
+
+#include "disc/InfFile.h"
 
 namespace Module2 {
 namespace {
@@ -29,6 +32,26 @@ Platform::FileRef HostFileFor(const Platform::FileRef& folder, const QString& df
     // DFS_TO_MAC leaves no separator and no "." or ".." to leave the folder by.
     if (file.Parent() != folder || file.Name() != name) return {};
     return file;
+}
+
+QList<Platform::FileRef> HostFilesFor(const Platform::FileRef& folder, const QStringList& dfsNames) {
+    QList<Platform::FileRef> out;
+    QSet<QString> given;
+    for (const QString& dfsName : dfsNames) {
+        // HostFileFor's name has no separator and is no "." or "..", so a suffix keeps it in the folder.
+        const QString base = HostFileFor(folder, dfsName).Name();
+        if (base.isEmpty()) {
+            out.append(Platform::FileRef());
+            continue;
+        }
+        const auto sideName = [&](const QString& name) { return InfFile::SideFileOf(folder.Child(name)).Name(); };
+        QString name = base;
+        for (int n = 2; given.contains(name) || given.contains(sideName(name)); ++n)
+            name = base + QStringLiteral("~") + QString::number(n);
+        given << name << sideName(name);
+        out.append(folder.Child(name));
+    }
+    return out;
 }
 
 QString DfsNameFor(const QString& text) {

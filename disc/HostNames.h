@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "platform/FileRef.h"
 
@@ -17,6 +19,13 @@ QString DFS_TO_MAC(const QString& name);
 // empty name becomes "_"). The result always lies directly inside the folder;
 // none when the folder is none.
 Platform::FileRef HostFileFor(const Platform::FileRef& folder, const QString& dfsName);
+
+// The host files for a batch of DFS files written into one folder (an export,
+// a drag), in order, each named as HostFileFor names it. A name given to an
+// earlier file of the batch, as data file or as side file, is never given
+// again: the later file gets "~2", "~3"... behind its host name, so $.A/B and
+// $.A_B become $.A_B and $.A_B~2. All none when the folder is none.
+QList<Platform::FileRef> HostFilesFor(const Platform::FileRef& folder, const QStringList& dfsNames);
 
 // The DFS name ("D.NAME") for an imported file, from the side file's name
 // columns or the host file's name, already trimmed and cut to 9 characters.

@@ -23,10 +23,16 @@ bool Refuse(const QString& message) {
     return true;
 }
 
-// First sector of the first gap of the side that holds `bytes`, or -1.
-int FirstFit(int drive, qint64 bytes) {
-    for (int k = 0; k < Module1::FreeSpaceNum[drive]; ++k)
-        if (qint64(Module1::FreeSpaceLen[drive][k]) * Module1::kSectorSize >= bytes) return Module1::FreeSpaceMap[drive][k];
+// First sector of the first gap of the side that holds `bytes`, or -1. With
+// avoidMark the file may not start at the Watford mark's sector: a gap there
+// is used from the sector after it.
+int FirstFit(int drive, qint64 bytes, bool avoidMark) {
+    for (int k = 0; k < Module1::FreeSpaceNum[drive]; ++k) {
+        int start = Module1::FreeSpaceMap[drive][k];
+        int sectors = Module1::FreeSpaceLen[drive][k];
+        if (avoidMark && start == Module7::kWatfordMarkSector) ++start, --sectors;
+        if (sectors > 0 && qint64(sectors) * Module1::kSectorSize >= bytes) return start;
+    }
     return -1;
 }
 
@@ -91,9 +97,18 @@ bool ImportFile(int drive, const Platform::FileRef& f) {
         named = InfFile::Parse(InfFile::FirstLine(bytes), &values);
     }
 
+    // Read whole before anything changes; a failure is reported after the checks below, in their order.
+    // A file larger than a side never fits, so it is not read at all.
+    QByteArray data;
+    const bool readable = length <= Module1::kSideSize && Platform::ReadFileBytes(f, length, &data) &&
+                          data.size() == length;
+
     // Room for the larger of the two lengths, so the entry never claims sectors it was not given.
     const qint64 extent = std::max<qint64>(length, Hex::Field18(values.length));
-    const int start = FirstFit(drive, extent);
+    // The side's kind is decided here, once: a file that would begin with the
+    // Watford mark at sector 2 of an Acorn side goes to the next place that fits.
+    const bool avoidMark = !Module7::IsWatfordDFS(drive) && Module7::MarksWatford(data);
+    const int start = FirstFit(drive, extent, avoidMark);
     if (start < 0) return Refuse(QStringLiteral("Not Enough Free Contiguous Space on Disc"));
     if (SideIsFull(drive)) return Refuse(QStringLiteral("Directory Full"));
 
@@ -105,9 +120,7 @@ bool ImportFile(int drive, const Platform::FileRef& f) {
         return Refuse(place.catalogue == 1 ? QStringLiteral("Second Directory Full - Please Compact Disc")
                                            : QStringLiteral("Directory Full"));
 
-    QByteArray data;
-    if (!Platform::ReadFileBytes(f, length, &data) || data.size() != length)
-        return Refuse(QStringLiteral("Cannot Read File ") + f.Name());
+    if (!readable) return Refuse(QStringLiteral("Cannot Read File ") + f.Name());
 
     InsertEntry(drive, place, name, values, start);
     const int base = ImageBytes::SideBase(drive) + start * Module1::kSectorSize;

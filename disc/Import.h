@@ -16,6 +16,10 @@ namespace Module2 {
 // enough, a full catalogue, a name that exists. On True the image is exactly
 // as it was: the whole file is read before the catalogue changes.
 //
+// On an Acorn side a file whose first eight bytes are &AA never starts at
+// sector 2, where they would mark the side as Watford: it takes the next place
+// that fits.
+//
 // The space taken is the first gap that holds the larger of the file's length
 // and the side file's length, zero-filled before the file's bytes are copied,
 // so the entry never claims sectors of another file. Entries are placed so

@@ -1,5 +1,9 @@
 #include "disc/InfFile.h"
 
+#include <QStringList>
+
+#include <cctype>
+
 #include "disc/Fields.h"
 #include "disc/Geometry.h"
 
@@ -19,6 +23,37 @@ bool FitsSixDigitLayout(const QString& line) {
 
 bool FitsEightDigitLayout(const QString& line) {
     return line.size() >= 37 && BlankAt(line, 11) && BlankAt(line, 20) && BlankAt(line, 29) && BlankAt(line, 38);
+}
+
+// A field of 6 or 8 hex digits, as its last six digits.
+bool HexField(const QString& field, QString* six) {
+    if (field.size() != 6 && field.size() != 8) return false;
+    for (const QChar c : field)
+        if (c.unicode() > 0x7F || !std::isxdigit(c.unicode())) return false;
+    *six = field.right(6);
+    return true;
+}
+
+bool LockField(const QString& field) {
+    return field.compare(QLatin1String("L"), Qt::CaseInsensitive) == 0 ||
+           field.compare(QLatin1String("Locked"), Qt::CaseInsensitive) == 0;
+}
+
+// The form other tools write, fields apart by blanks: name, load, execution,
+// then an optional length and lock flag, then KEY=value fields, which are
+// ignored. Fields the line does not hold keep their values.
+bool ReadByFields(const QString& line, Fields* fields) {
+    const QStringList parts = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    Fields read = *fields;
+    if (parts.size() < 3 || !HexField(parts[1], &read.load) || !HexField(parts[2], &read.exec)) return false;
+    read.name = parts[0].left(9);  // as wide as the name columns of the other layouts
+    qsizetype next = 3;
+    if (next < parts.size() && HexField(parts[next], &read.length)) ++next;
+    if (next < parts.size() && LockField(parts[next])) read.attr = parts[next++];
+    for (; next < parts.size(); ++next)
+        if (parts[next].indexOf(QLatin1Char('=')) <= 0) return false;
+    *fields = read;
+    return true;
 }
 
 }  // namespace
@@ -71,7 +106,7 @@ bool Parse(const QString& line, Fields* fields) {
                    Columns(line, 39)};
         matched = true;
     }
-    return matched;
+    return matched || ReadByFields(line, fields);
 }
 
 bool IsLocked(const QString& attr) { return attr.contains(QLatin1Char('L'), Qt::CaseInsensitive); }

@@ -16,7 +16,11 @@
 // characters, column 2 ".", blanks in columns 11, 18 and 25), and one with
 // 8-digit fields (blanks in columns 11, 20, 29 and 38; the last six digits of
 // each field count; the attribute is the rest of the line from column 39),
-// which wins when both fit.
+// which wins when both fit. A line that fits neither is read by its
+// blank-separated fields, the form other tools write: name, load and execution
+// address, then optionally the length and "L" or "Locked", each number of 6 or
+// 8 hex digits (the last six count), and any KEY=value fields after them:
+//   "$.GAME FFFF1900 FFFF8023 00000400 L"   "$.GAME FF1900 FF8023 CRC=8EFC"
 namespace InfFile {
 
 struct Fields {
@@ -49,7 +53,8 @@ Platform::FileRef FindSideFile(const Platform::FileRef& hostFile);
 QString FirstLine(const QByteArray& bytes);
 
 // Reads the line into *fields by whichever layout fits; false (fields left as
-// they were) when neither does. Short lines are read safely.
+// they were) when none does. Fields a blank-separated line leaves out keep
+// their values. Short lines are read safely.
 bool Parse(const QString& line, Fields* fields);
 
 bool IsLocked(const QString& attr);

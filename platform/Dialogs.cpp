@@ -16,9 +16,9 @@ public:
         qWarning().noquote() << "question:" << title << text;
         return Answer::Cancel;
     }
-    FileRef ChooseOpenFile(const QString&, const QStringList&) override { return {}; }
-    FileRef ChooseSaveFile(const QString&, const QString&, const QStringList&) override { return {}; }
-    FileRef ChooseFolder(const QString&) override { return {}; }
+    FileRef ChooseOpenFile(const QString&, const QStringList&, const FileRef&) override { return {}; }
+    FileRef ChooseSaveFile(const QString&, const QString&, const QStringList&, const FileRef&) override { return {}; }
+    FileRef ChooseFolder(const QString&, const FileRef&) override { return {}; }
     int RunModal(QDialog&) override { return 0; }
 };
 

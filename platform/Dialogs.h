@@ -24,10 +24,13 @@ public:
     virtual Answer Ask(const QString& text, const QString& title, Buttons buttons) = 0;
 
     // File choosers answer none when cancelled. Filters are Qt filter strings.
-    virtual FileRef ChooseOpenFile(const QString& caption, const QStringList& filters) = 0;
+    // Each starts in startFolder; none stands for the user's home folder, so a
+    // chooser never starts in the program's working folder.
+    virtual FileRef ChooseOpenFile(const QString& caption, const QStringList& filters,
+                                   const FileRef& startFolder = {}) = 0;
     virtual FileRef ChooseSaveFile(const QString& caption, const QString& proposedName,
-                                   const QStringList& filters) = 0;
-    virtual FileRef ChooseFolder(const QString& caption) = 0;
+                                   const QStringList& filters, const FileRef& startFolder = {}) = 0;
+    virtual FileRef ChooseFolder(const QString& caption, const FileRef& startFolder = {}) = 0;
 
     // Runs one of our own dialogs modally; answers QDialog::Accepted or Rejected.
     virtual int RunModal(QDialog& dialog) = 0;

@@ -6,4 +6,8 @@ namespace Platform {
 // windows alive. Does nothing when there is no application object.
 void PumpEvents();
 
+// Lets pending events run, then waits ms milliseconds while events go on
+// running, so a wait loop sleeps instead of spinning. -1 runs them once only.
+void PumpEvents(int ms);
+
 }  // namespace Platform

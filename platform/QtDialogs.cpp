@@ -1,6 +1,7 @@
 #include "platform/QtDialogs.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -16,6 +17,9 @@ QMessageBox::StandardButtons ToQt(Buttons b) {
     }
     return QMessageBox::Ok;
 }
+
+// Where a chooser opens: the folder given, else the home folder.
+QString StartPath(const FileRef& startFolder) { return startFolder.IsNone() ? QDir::homePath() : startFolder.Path(); }
 
 }  // namespace
 
@@ -36,20 +40,20 @@ Answer QtDialogs::Ask(const QString& text, const QString& title, Buttons buttons
     }
 }
 
-FileRef QtDialogs::ChooseOpenFile(const QString& caption, const QStringList& filters) {
-    const QString path = QFileDialog::getOpenFileName(parent_, caption, QString(), filters.join(";;"));
+FileRef QtDialogs::ChooseOpenFile(const QString& caption, const QStringList& filters, const FileRef& startFolder) {
+    const QString path = QFileDialog::getOpenFileName(parent_, caption, StartPath(startFolder), filters.join(";;"));
     return path.isEmpty() ? FileRef() : FileRef(path);
 }
 
-FileRef QtDialogs::ChooseSaveFile(const QString& caption, const QString& proposedName,
-                                  const QStringList& filters) {
-    const QString path =
-        QFileDialog::getSaveFileName(parent_, caption, proposedName, filters.join(";;"));
+FileRef QtDialogs::ChooseSaveFile(const QString& caption, const QString& proposedName, const QStringList& filters,
+                                  const FileRef& startFolder) {
+    const QString start = QDir(StartPath(startFolder)).filePath(proposedName);
+    const QString path = QFileDialog::getSaveFileName(parent_, caption, start, filters.join(";;"));
     return path.isEmpty() ? FileRef() : FileRef(path);
 }
 
-FileRef QtDialogs::ChooseFolder(const QString& caption) {
-    const QString path = QFileDialog::getExistingDirectory(parent_, caption);
+FileRef QtDialogs::ChooseFolder(const QString& caption, const FileRef& startFolder) {
+    const QString path = QFileDialog::getExistingDirectory(parent_, caption, StartPath(startFolder));
     return path.isEmpty() ? FileRef() : FileRef(path);
 }
 

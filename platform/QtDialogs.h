@@ -14,10 +14,10 @@ public:
 
     void Message(const QString& text, const QString& title) override;
     Answer Ask(const QString& text, const QString& title, Buttons buttons) override;
-    FileRef ChooseOpenFile(const QString& caption, const QStringList& filters) override;
-    FileRef ChooseSaveFile(const QString& caption, const QString& proposedName,
-                           const QStringList& filters) override;
-    FileRef ChooseFolder(const QString& caption) override;
+    FileRef ChooseOpenFile(const QString& caption, const QStringList& filters, const FileRef& startFolder) override;
+    FileRef ChooseSaveFile(const QString& caption, const QString& proposedName, const QStringList& filters,
+                           const FileRef& startFolder) override;
+    FileRef ChooseFolder(const QString& caption, const FileRef& startFolder) override;
     int RunModal(QDialog& dialog) override;
 
 private:

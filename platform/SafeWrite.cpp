@@ -10,6 +10,10 @@ bool WriteFileSafely(const FileRef& f, const QByteArray& bytes, QString* error) 
         return false;
     }
     QSaveFile file(f.Path());
+    // A folder that refuses new files (a shared image folder, a mount) leaves no
+    // room for the temporary file: a file there that the user may write is then
+    // written in place, the one case where a failed write can cut it short.
+    file.setDirectWriteFallback(true);
     // Unbuffered, so a short write shows at once: a buffered QSaveFile can still
     // commit a cut-off file when the disc fills while it flushes.
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit())

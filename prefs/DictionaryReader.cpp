@@ -45,7 +45,7 @@ std::optional<Value> ReadScalar(const XmlNode& element) {
     if (is("false")) return Value(false);
     const QString text = NodeContents(element);
     if (is("integer")) return Value(LeadingInteger(text));
-    if (is("real")) return Value(LeadingNumber(text));
+    if (is("real")) return Value(RealFromText(text));
     if (is("string")) return Value(text);
     if (is("color")) return Value(Colour{LeadingHex(text.mid(1))});
     if (is("data")) return Value(Base64Bytes(text));

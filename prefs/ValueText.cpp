@@ -29,6 +29,14 @@ double LeadingNumber(const QString& text) {
     return QStringView(text).left(end).toDouble();  // 0 when there is no digit
 }
 
+double RealFromText(const QString& text) {
+    const QString word = text.trimmed();
+    if (word == QLatin1String("inf")) return std::numeric_limits<double>::infinity();
+    if (word == QLatin1String("-inf")) return -std::numeric_limits<double>::infinity();
+    if (word == QLatin1String("nan")) return std::numeric_limits<double>::quiet_NaN();
+    return LeadingNumber(text);
+}
+
 qint32 LeadingInteger(const QString& text) {
     const double v = std::trunc(LeadingNumber(text));
     if (v >= double(std::numeric_limits<qint32>::max())) return std::numeric_limits<qint32>::max();

@@ -12,6 +12,11 @@ namespace XMLDictionary {
 // number reads as 0.
 double LeadingNumber(const QString& text);
 
+// The value of a real's text: the words RealText writes for values that are
+// not finite ("inf", "-inf", "nan") stand for those values; any other text is
+// read by LeadingNumber.
+double RealFromText(const QString& text);
+
 // LeadingNumber truncated toward zero and held to the 32-bit range.
 qint32 LeadingInteger(const QString& text);
 

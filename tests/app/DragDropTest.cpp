@@ -109,6 +109,66 @@ TEST_F(MainWindowTest, DraggedRowsBecomeHostFilesWithSideFiles) {
     EXPECT_EQ(read("$.PAST").size(), 512) << "cut at the end of the side";
 }
 
+TEST(CatalogueListDrop, TakesDropsFromTheDesktopAndTheOtherListOnly) {
+    CatalogueList side0(0, nullptr), side1(1, nullptr);
+    QWidget elsewhere;
+    struct Case { const char* what; const QObject* source; bool takes; };
+    const Case cases[] = {
+        {"host files from the desktop", nullptr, true},
+        {"rows of the other list", &side0, true},
+        {"rows of the list itself", &side1, false},
+        {"anything else of the program", &elsewhere, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(side1.TakesDropFrom(c.source), c.takes) << c.what;
+}
+
+TEST_F(MainWindowTest, RowsDraggedOntoTheOtherListAreCopiedToItsSide) {
+    Start();
+    const std::vector<Entry> files{Entry{"CODE", 'W', true, 0x31900, 0x3801F, 0x321, 10},
+                                   Entry{"TEXT", '$', false, 0x0E00, 0x8023, 0, 20}};
+    OpenBuilt("d.dsd", [&] {
+        Fixture::MakeSide(0, 80, false, files);
+        Fixture::MakeSide(1, 80, true, {Entry{"THERE", '$', false, 0, 0, 1, 4}});
+    });
+    CatalogueList* from = window->lvwDB(0);
+    from->selectAll();
+    Drop(1, [&] {
+        QStringList paths;
+        for (const Platform::FileRef& f : from->onDragRows(from)) paths.append(f.Path());
+        return paths;
+    }());
+    QTest::qWait(200);
+    EXPECT_EQ(Names(1), (QStringList{"$.TEXT", "$.THERE", "W.CODE"}));
+    for (const QStringList& row : Rows(0)) {
+        const int i = Names(1).indexOf(row[0]);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(Rows(1)[i].mid(0, 5), row.mid(0, 5)) << "name, lock, addresses and length come along";
+    }
+    EXPECT_EQ(Names(0), (QStringList{"$.TEXT", "W.CODE"})) << "copied, not moved";
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, DraggedRowsWhoseHostNamesCollideAllGoOut) {
+    Start();
+    const Entry slash{"A/B", '$', false, 0x1900, 0, 20, 2}, underscore{"A_B", '$', true, 0, 0, 30, 3};
+    OpenBuilt("d.ssd", [&] { Fixture::MakeSide(0, 80, false, {slash, underscore}); });
+    CatalogueList* list = window->lvwDB(0);
+    list->selectAll();
+    const QList<Platform::FileRef> files = list->onDragRows(list);
+    QStringList names;
+    for (const auto& f : files) names.append(f.Name());
+    EXPECT_EQ(names, (QStringList{"$.A_B", "$.A_B.INF", "$.A_B~2", "$.A_B~2.INF"}));
+    ASSERT_EQ(files.size(), 4);
+    auto read = [](const Platform::FileRef& f) {
+        QFile file(f.Path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
+    };
+    EXPECT_EQ(read(files[0]), Fixture::FilePattern(slash));
+    EXPECT_EQ(read(files[1]), "$.A/B      001900 000000 000014   \n");
+    EXPECT_EQ(read(files[2]), Fixture::FilePattern(underscore));
+    EXPECT_EQ(read(files[3]), "$.A_B      000000 000000 00001E L \n");
+}
+
 TEST_F(MainWindowTest, AContextClickPopsUpTheFileMenu) {
     Start();
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), window->lvwDB(0)->mapToGlobal(QPoint(5, 5)));

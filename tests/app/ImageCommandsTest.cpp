@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QSignalSpy>
 
 #include "MainWindowFixture.h"
@@ -158,4 +159,42 @@ TEST_F(MainWindowTest, TheSaveQuestionCanSaveDiscardOrStopTheCommand) {
             }
         }
     }
+}
+
+TEST_F(MainWindowTest, FileChoosersProposeTheImagesNameAndStartInItsFolder) {
+    Start();
+    const Platform::FileRef home(QDir::homePath());
+    QDir().mkpath(tmp.Path("images"));
+
+    // A new image has no folder of its own: home, until a folder has been chosen.
+    dialogs.fileChoices = {tmp.Ref("images/first.dsd")};
+    window->RunMenuCommand("DiscSaveDiscImage");
+    ASSERT_EQ(dialogs.fileAsks.size(), 1);
+    EXPECT_EQ(dialogs.fileAsks[0].proposedName, "NewDisc.dsd");
+    EXPECT_EQ(dialogs.fileAsks[0].filters, QStringList{"Any (*)"});
+    EXPECT_EQ(dialogs.fileAsks[0].startFolder, home);
+
+    window->RunMenuCommand("NewDiscImageTrackSSD200Kssd");
+    dialogs.fileChoices = {tmp.Ref("second.ssd")};
+    window->RunMenuCommand("DiscSaveDiscImageAs");
+    ASSERT_EQ(dialogs.fileAsks.size(), 2);
+    EXPECT_EQ(dialogs.fileAsks[1].proposedName, "NewDisc.ssd");
+    EXPECT_EQ(dialogs.fileAsks[1].startFolder, tmp.Ref("images")) << "the last folder chosen";
+
+    // An image with a file: its own folder.
+    dialogs.fileChoices = {tmp.Ref("images/first.dsd")};
+    window->RunMenuCommand("DiscOpenDiscImage");
+    ASSERT_EQ(dialogs.fileAsks.size(), 3);
+    EXPECT_EQ(dialogs.fileAsks[2].filters, QStringList{"Disc Images (*.img *.ssd *.dsd *.IMG *.SSD *.DSD)"});
+    EXPECT_EQ(dialogs.fileAsks[2].startFolder, tmp.Ref("")) << "where second.ssd was saved";
+    window->RunMenuCommand("DiscSaveDiscImageAs");
+    ASSERT_EQ(dialogs.fileAsks.size(), 4);
+    EXPECT_EQ(dialogs.fileAsks[3].proposedName, "first.dsd");
+    EXPECT_EQ(dialogs.fileAsks[3].startFolder, tmp.Ref("images"));
+
+    // The save question offers Yes, No and Cancel.
+    Module1::gDirty = true;
+    window->RunMenuCommand("NewDiscImageTrackDSD400Kdsd");
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(dialogs.questions[0].buttons, Platform::Buttons::YesNoCancel);
 }

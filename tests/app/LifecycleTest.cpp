@@ -96,3 +96,22 @@ TEST_F(MainWindowTest, OpenDocumentRequestsAskBeforeReplacingChanges) {
     EXPECT_EQ(Module1::gsRoot, "handed.ssd");
     EXPECT_EQ(Rows(0).size(), 1u);
 }
+
+TEST_F(MainWindowTest, ExitClosesTheWindowThroughTheSaveQuestion) {
+    Start();
+    Module1::gDirty = true;
+    dialogs.answers = {Platform::Answer::Cancel};
+    window->FileQuit()->trigger();
+    EXPECT_FALSE(window->isHidden()) << "Cancel keeps the program running";
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(dialogs.questions[0].text, "Save your changes now ?");
+
+    dialogs.answers = {Platform::Answer::No};
+    window->FileQuit()->trigger();
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(dialogs.questions.size(), 2);
+
+    XMLPreferences::InitPrefFile(QStringLiteral("Fennick.pref"));
+    EXPECT_EQ(XMLPreferences::GetPrefInteger(QStringLiteral("MainWidth"), 0), window->width())
+        << "the close handler has run";
+}

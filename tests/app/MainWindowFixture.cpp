@@ -5,6 +5,7 @@
 #include "disc/ImageFiles.h"
 #include "disc/Module1.h"
 #include "platform/AppPaths.h"
+#include "platform/FileChoosers.h"
 #include "prefs/XMLPreferences.h"
 
 QString MainWindowTest::PreferencesPath() {
@@ -16,6 +17,7 @@ void MainWindowTest::SetUp() {
     // Each test has a preferences folder of its own, so tests can run side by side.
     Platform::SetPreferencesFolderForTests(Platform::FileRef(tmp.Path(QString())));
     XMLPreferences::ResetForTests();
+    Platform::ForgetChosenFolderForTests();
     // The state a fresh program starts with.
     Module1::gDirty = false;
     Module1::cur_drive = 0;

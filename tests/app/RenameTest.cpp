@@ -4,6 +4,7 @@
 
 #include "MainWindowFixture.h"
 #include "disc/Fields.h"
+#include "disc/ImageFiles.h"
 #include "disc/Module1.h"
 
 using Fixture::Entry;
@@ -121,4 +122,23 @@ TEST_F(Rename, RefusalsShowTheirMessage) {
         EXPECT_EQ(Names(0), c.names) << c.typed;
         EXPECT_EQ(dialogs.MessageTexts(), c.messages) << c.typed;
     }
+}
+
+TEST_F(Rename, ClosingTheWindowEndsTheRenameSoTheSaveQuestionSeesIt) {
+    ASSERT_FALSE(Module1::gDirty) << "no other change";
+    RunRename(0, [this](QLineEdit* e, CatalogueList*) {
+        Type(e, "$.TYPED");
+        dialogs.answers = {Platform::Answer::Cancel};
+        window->close();
+    });
+    EXPECT_FALSE(window->isHidden()) << "Cancel keeps the window open";
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(Names(0), (QStringList{"$.LOCKED", "$.TYPED"}));
+    EXPECT_TRUE(Module1::gDirty);
+
+    dialogs.answers = {Platform::Answer::Yes};
+    window->close();
+    EXPECT_TRUE(window->isHidden());
+    ASSERT_TRUE(Module2::LoadDisc_DSD(tmp.Ref("r.dsd")));
+    EXPECT_GE(Module2::GetPos(0, "$.TYPED"), 0) << "saved with the typed name";
 }

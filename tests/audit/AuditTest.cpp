@@ -230,15 +230,20 @@ TEST_F(AuditTest, UnsavedEditsOfTheOpenImageSurviveAnAudit) {
 TEST_F(AuditTest, NothingHappensWhenAChooserIsCancelled) {
     WriteChain();
     Start();
-    const QList<QList<Platform::FileRef>> answers = {{}, {tmp.Ref("chain")}};
-    for (const auto& given : answers) {
-        dialogs.fileChoices.assign(given.begin(), given.end());
-        window->DiscEXDrive_Action();
+    struct Case { QList<Platform::FileRef> given; bool result; };
+    const Case cases[] = {{{}, true}, {{tmp.Ref("chain")}, false}};  // no folder; a folder but no listing
+    for (const Case& c : cases) {
+        dialogs.fileChoices.assign(c.given.begin(), c.given.end());
+        EXPECT_EQ(window->DiscEXDrive_Action(), c.result);
         EXPECT_TRUE(dialogs.fileChoices.empty());
         EXPECT_FALSE(QFile::exists(tmp.Path("exall.txt")));
         EXPECT_EQ(window->FileCount, 0);
     }
     EXPECT_EQ(dialogs.fileCaptions.size(), 3);  // folder; folder and listing
+    EXPECT_EQ(dialogs.fileAsks[2].proposedName, "exall.txt");
+    EXPECT_EQ(dialogs.fileAsks[0].startFolder, Platform::FileRef(QDir::homePath())) << "a new image has no folder";
+    EXPECT_EQ(dialogs.fileAsks[2].startFolder, tmp.Ref("chain")) << "the folder chosen last";
+    EXPECT_EQ(dialogs.fileAsks[2].filters, QStringList{"Any (*)"});
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

@@ -2,6 +2,12 @@
 
 #include "CommandsFixture.h"
 #include "commands/frmAddr.h"
+#include "commands/frmBoot.h"
+#include "commands/frmTitle.h"
+#include "disc/CatalogueEdits.h"
+
+#include <QApplication>
+#include <QRadioButton>
 #include "disc/Fields.h"
 #include "disc/FreeSpace.h"
 #include "disc/Geometry.h"
@@ -129,7 +135,7 @@ TEST_F(SetFileAddresses, WritesTheAddressesOfTheFileWorkedOnAndShowsTheirStoredF
             if (c.giveUp) Press(dialog, dialog.cmdCancel());
             return dialog.result();
         };
-        window->FileSetFileAddresses_Action();
+        EXPECT_FALSE(window->FileSetFileAddresses_Action());
         EXPECT_EQ(opened, (QStringList{"Set File Addresses", "FF1900", "FF801F"})) << c.load;
         EXPECT_EQ(Rows(1)[0], c.row) << c.load;
         EXPECT_EQ(Rows(1)[1], (QStringList{"W.ABC", "L", "000000", "000000", "000010", "002"})) << c.load;
@@ -143,6 +149,23 @@ TEST_F(SetFileAddresses, WritesTheAddressesOfTheFileWorkedOnAndShowsTheirStoredF
     }
 }
 
+TEST_F(SetFileAddresses, AFileGoneWhileTheDialogWasOpenIsNotWrittenAndAnswersTrue) {
+    Click(1, "W.ABC");
+    QByteArray side1;
+    dialogs.onModal = [&](QDialog& d) {
+        auto& dialog = dynamic_cast<frmAddr&>(d);
+        EXPECT_EQ(Module2::GetPos(1, "W.ABC"), 1);
+        Module2::DeleteEntry(1, 1, true);  // the file goes while the dialog is open
+        side1 = Fixture::Peek(1, 0, 512);
+        dialog.txtLoad()->setText("1234");
+        Press(dialog, dialog.cmdOK());
+        return dialog.result();
+    };
+    EXPECT_TRUE(window->FileSetFileAddresses_Action()) << "not found again";
+    EXPECT_EQ(Fixture::Peek(1, 0, 512), side1) << "nothing written";
+    EXPECT_EQ(Rows(1)[1][2], "000000") << "the row stays as it was";
+}
+
 TEST_F(SetFileAddresses, WithoutAChosenRowNoDialogOpens) {
     Module1::mSelectedItem = -1;
     bool asked = false;
@@ -152,4 +175,23 @@ TEST_F(SetFileAddresses, WithoutAChosenRowNoDialogOpens) {
     };
     window->FileSetFileAddresses_Action();
     EXPECT_FALSE(asked);
+}
+
+TEST(ModalDialogs, UseTheApplicationsFontAndShowEveryLabelWhole) {
+    Fixture::ResetImage();  // the boot and title dialogs read the current side
+    std::vector<std::unique_ptr<QDialog>> dialogs;
+    dialogs.push_back(std::make_unique<frmAddr>());
+    dialogs.push_back(std::make_unique<frmTitle>());
+    dialogs.push_back(std::make_unique<frmBoot>());
+    for (const auto& dialog : dialogs) {
+        const QString title = dialog->windowTitle();
+        EXPECT_EQ(dialog->font(), QApplication::font()) << title.toStdString();
+        for (QWidget* w : dialog->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+            else if (auto* option = qobject_cast<QRadioButton*>(w)) text = option->text();
+            else continue;
+            EXPECT_LE(w->sizeHint().width(), w->width()) << title.toStdString() << ": " << text.toStdString();
+        }
+    }
 }

@@ -1,4 +1,8 @@
+#include <QDir>
+#include <QTimer>
+
 #include "CommandsFixture.h"
+#include "commands/frmTitle.h"
 #include "disc/FileBytes.h"
 #include "disc/Fields.h"
 #include "disc/Geometry.h"
@@ -180,4 +184,42 @@ TEST_F(CatalogueCommands, CompactOfASideWithoutGapsStillMarksTheImageModified) {
     window->DiscCompactDisc_Action();
     EXPECT_EQ(Column(0, 5), (QStringList{"002", "003", "004", "005"}));
     EXPECT_TRUE(TitleMarked());
+}
+
+TEST_F(CatalogueCommands, AfterANewSingleSidedImageNoCommandReachesTheHiddenSide) {
+    Start();
+    OpenBuilt("two.dsd", [] {
+        Fixture::MakeSide(0, 80, false, {});
+        Fixture::MakeSide(1, 80, false, kFour);
+    });
+    ASSERT_EQ(Module1::cur_drive, 1) << "side 1, the side with files, is current";
+    window->RunMenuCommand("NewDiscImageTrackSSD200Kssd");
+    EXPECT_EQ(Module1::cur_drive, 0);
+    EXPECT_EQ(window->lvwDB(1)->topLevelItemCount(), 0) << "the hidden list keeps no rows";
+    const QByteArray side1 = Fixture::Peek(1, 0, Module1::kSideSize);
+
+    dialogs.onModal = [](QDialog& d) {
+        auto& dialog = dynamic_cast<frmTitle&>(d);
+        dialog.txtTitle()->setText("SHOWN");
+        dialog.cmdOK()->click();
+        return dialog.result();
+    };
+    window->RunMenuCommand("DiscSetTitle");
+    EXPECT_EQ(Module2::GetTitle(0), "SHOWN");
+
+    // Nothing is selected on the side shown: Select All, Export and Rename find nothing to act on.
+    window->RunMenuCommand("FileSelectAll");
+    QDir().mkpath(tmp.Path("out"));
+    dialogs.fileChoices = {tmp.Ref("out")};
+    window->RunMenuCommand("FileExportFile");
+    EXPECT_TRUE(QDir(tmp.Path("out")).isEmpty());
+    dialogs.fileChoices.clear();
+    QTimer::singleShot(300, [this] { window->lvwDB(1)->CancelEdit(); });  // no endless wait should it start
+    window->RunMenuCommand("FileRenameFile");
+    EXPECT_FALSE(window->lvwDB(1)->IsEditing());
+    EXPECT_EQ(Fixture::Peek(1, 0, Module1::kSideSize), side1);
+
+    dialogs.fileChoices = {tmp.Ref("one.ssd")};
+    window->RunMenuCommand("DiscSaveDiscImage");
+    EXPECT_EQ(tmp.Read("one.ssd").left(8), QByteArray("SHOWN\0\0\0", 8)) << "the change is in the saved image";
 }

@@ -52,6 +52,8 @@ TEST_F(Export, SelectedFilesGoOutWithTheirInfLinesAndComeBackTheSame) {
     });
     const QByteArray image = Image();
     ExportAllBut(1, {"$.SKIP"});
+    ASSERT_EQ(dialogs.fileAsks.size(), 1);
+    EXPECT_EQ(dialogs.fileAsks[0].startFolder, tmp.Ref("")) << "the image's folder";
 
     EXPECT_EQ(Listing(), (QStringList{"$.!BOOT", "$.!BOOT.INF", "$.A_B", "$.A_B.INF", "$.A_B~2", "$.A_B~2.INF",
                                       "$.EMPTY", "$.EMPTY.INF", "W.LONGEST", "W.LONGEST.INF"}));

@@ -201,3 +201,26 @@ TEST_F(Compact, SideWhoseFilesCannotFitIsRefused) {
     EXPECT_TRUE(Module6::Compact(1));
     EXPECT_EQ(Image(), before);
 }
+
+TEST_F(Compact, AnAcornSideStaysAcornWhenItsLowestFileBeginsWithTheWatfordMark) {
+    // Sector 2 is free; what it holds beyond a short file's length counts too.
+    struct Case { const char* what; QByteArray lowBytes; QByteArray sector2; };
+    const Case cases[] = {
+        {"a file of &AA bytes", QByteArray(600, char(0xAA)), QByteArray(8, 0)},
+        {"a short file of &AA bytes over the rest of the mark", QByteArray(4, char(0xAA)), "xxxx\xAA\xAA\xAA\xAA"},
+    };
+    for (const Case& c : cases) {
+        const Entry low{"MARK", '$', false, 0, 0, int(c.lowBytes.size()), 10};
+        Fixture::MakeSide(0, 80, false, {Entry{"HIGH", '$', true, 0x1900, 0x8023, 300, 40}, low});
+        Fixture::Poke(0, 10 * 256, c.lowBytes);
+        Fixture::Poke(0, 2 * 256, c.sector2);
+        const QMap<QString, Kept> before = Files(0);
+        EXPECT_FALSE(Module6::Compact(0)) << c.what;
+        EXPECT_FALSE(Module7::IsWatfordDFS(0)) << c.what;
+        EXPECT_EQ(Files(0), before) << c.what;
+        EXPECT_EQ(Names(0), (QStringList{"$.HIGH", "$.MARK"})) << c.what;
+        const int highStart = 3 + (int(c.lowBytes.size()) + 255) / 256;
+        EXPECT_EQ(Sectors(0), (QStringList{QString("%1").arg(highStart, 3, 16, QChar('0')).toUpper(), "003"})) << c.what;
+        EXPECT_EQ(Peek(0, 2 * 256, 8), c.sector2) << c.what << ": sector 2 keeps its bytes";
+    }
+}

@@ -38,6 +38,29 @@ TEST(HostNames, HostFilesStayInsideTheFolder) {
     EXPECT_TRUE(Module2::HostFileFor(Platform::FileRef(), "$.GAME").IsNone());
 }
 
+TEST(HostNames, NamesOfABatchNeverCollide) {
+    TempFolder tmp;
+    const Platform::FileRef folder(tmp.Path(""));
+    struct Case { QStringList dfs, hosts; };
+    const Case cases[] = {
+        {{"$.A/B", "$.A_B", "$.A:B"}, {"$.A_B", "$.A_B~2", "$.A_B~3"}},
+        {{"$.X", "$.X.INF", "$.X"}, {"$.X", "$.X.INF~2", "$.X~2"}},  // a side file's name is taken too
+        {{"$.GAME", "W.GAME"}, {"$.GAME", "W.GAME"}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        QStringList names;
+        for (const Platform::FileRef& f : Module2::HostFilesFor(folder, c.dfs)) {
+            EXPECT_EQ(f.Parent(), folder);
+            names.append(f.Name());
+        }
+        EXPECT_EQ(names, c.hosts) << c.dfs.join(' ').toStdString();
+    }
+    const QList<Platform::FileRef> none = Module2::HostFilesFor(Platform::FileRef(), {"$.A", "$.B"});
+    ASSERT_EQ(none.size(), 2);
+    EXPECT_TRUE(none[0].IsNone() && none[1].IsNone());
+}
+
 TEST(HostNames, ImportNames) {
     struct Case { QString text, dfs; };
     const Case cases[] = {

@@ -222,12 +222,35 @@ TEST_F(ImageFiles, FailedSaveInAReadOnlyFolderKeepsTheOldFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     QDir(tmp.Path("")).mkdir("ro");
     tmp.Write("ro/old.ssd", "old contents");
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.Path("ro/old.ssd")).constData(), 0400), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(tmp.Path("ro")).constData(), 0500), 0);
     Module1::gDirty = true;
-    EXPECT_FALSE(Module2::SaveDisc_SSD(tmp.Ref("ro/old.ssd")));
+    QString error;
+    EXPECT_FALSE(Module2::SaveDisc_SSD(tmp.Ref("ro/old.ssd"), &error));
+    EXPECT_FALSE(Module2::SaveDisc_SSD(tmp.Ref("ro/new.ssd"), &error)) << "no new file in the folder";
     ::chmod(QFile::encodeName(tmp.Path("ro")).constData(), 0700);
     EXPECT_EQ(tmp.Read("ro/old.ssd"), "old contents");
+    EXPECT_FALSE(QFile::exists(tmp.Path("ro/new.ssd")));
     EXPECT_TRUE(Module1::gDirty);
+}
+
+TEST_F(ImageFiles, SaveInAReadOnlyFolderWritesAWritableImageInPlace) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    QDir(tmp.Path("")).mkdir("ro");
+    tmp.Write("ro/shared.ssd", "old contents");
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.Path("ro")).constData(), 0500), 0);
+    Fixture::MakeSide(0, 80, false, {Entry{"SAVED", '$', false, 0, 0, 10, 2}});
+    Module1::gDirty = true;
+    QString error;
+    const bool saved = Module2::SaveDisc_SSD(tmp.Ref("ro/shared.ssd"), &error);
+    const QStringList left = QDir(tmp.Path("ro")).entryList(QDir::Files | QDir::Hidden);
+    ::chmod(QFile::encodeName(tmp.Path("ro")).constData(), 0700);
+    EXPECT_TRUE(saved) << error.toStdString();
+    EXPECT_FALSE(Module1::gDirty);
+    const QByteArray written = tmp.Read("ro/shared.ssd");
+    EXPECT_GE(written.size(), 3 * 256) << "the catalogue and the one file's sector";
+    EXPECT_EQ(written, Image().left(written.size()));
+    EXPECT_EQ(left, QStringList{"shared.ssd"});
 }
 
 TEST_F(ImageFiles, NewSingleSidedImageLeavesNothingOfTheOldDisc) {

@@ -83,6 +83,12 @@ TEST_F(Import, NamesAndFieldsFromTheHostFileOrItsSideFile) {
         {"data", "\n$.GAME     001900 008023 00012C   ", "data.INF", {"$.data", " ", "000000", "000000", "00012C", "002"}},
         {"data", "\x01.G\xE9ME     001900 008023 00012C   ", "data.INF", {"_.G_ME", " ", "001900", "008023", "00012C", "002"}},
         {"data", "$.GAME     001900 008023 000100   ", "data.INF", {"$.GAME", " ", "001900", "008023", "000100", "002"}},
+        // Side files of other tools: fields apart by single blanks, side-file names in either case.
+        {"data", "$.FILE04 FFFF1900 FFFF8023 0000012C L\n", "data.INF",
+         {"$.FILE04", "L", "FF1900", "FF8023", "00012C", "002"}},
+        {"data", "$.FILE04 FFFFFF FFFFFF 00012C CRC=8EFC\r\n", "data.inf",
+         {"$.FILE04", " ", "FFFFFF", "FFFFFF", "00012C", "002"}},
+        {"data", "T.FILE04 003100 00310A Locked", "data.inf", {"T.FILE04", "L", "003100", "00310A", "00012C", "002"}},
     };
     for (const Case& c : cases) {
         Fixture::MakeSide(0, 80, false, {});
@@ -231,4 +237,31 @@ TEST_F(Import, SpaceIsTakenForTheLargerLengthAndZeroFilled) {
     EXPECT_EQ(Peek(0, 3 * 256, 256), x);
     EXPECT_EQ(Peek(0, 6 * 256, 256), y);
     EXPECT_EQ(Module1::FreeSpaceMap[0][0], 10);
+}
+
+TEST_F(Import, AFileBeginningWithTheWatfordMarkNeverStartsAtSector2OfAnAcornSide) {
+    const QByteArray marked(600, char(0xAA));
+    struct Case { const char* what; std::function<void()> side; QByteArray bytes; int sector; bool watford; };
+    const Case cases[] = {
+        {"blank Acorn side: the rest of the first gap", [] { Fixture::MakeSide(0, 80, false, {}); }, marked, 3, false},
+        {"a one-sector gap at 2: the next gap",
+         [] { Fixture::MakeSide(0, 80, false, {Entry{"LOW", '$', false, 0, 0, 256, 3}}); }, marked, 4, false},
+        {"fewer than eight &AA bytes mark nothing", [] { Fixture::MakeSide(0, 80, false, {}); },
+         QByteArray(7, char(0xAA)), 2, false},
+        {"a Watford side's files start above its catalogues", [] { Fixture::MakeSide(0, 80, true, {}); }, marked, 4, true},
+    };
+    for (const Case& c : cases) {
+        c.side();
+        const int before = Module7::GetNumberOfDirEntries(0);
+        ASSERT_FALSE(Module2::ImportFile(0, tmp.Write("AAAA", c.bytes))) << c.what;
+        EXPECT_EQ(Module7::IsWatfordDFS(0), c.watford) << c.what;
+        EXPECT_EQ(Module7::GetNumberOfDirEntries(0), before + 1) << c.what;
+        const int index = Module2::GetPos(0, "$.AAAA");
+        ASSERT_GE(index, 0) << c.what;
+        EXPECT_EQ(Row(0, index)[0], "$.AAAA");
+        EXPECT_EQ(Row(0, index)[1], " ") << c.what << ": not locked";
+        EXPECT_EQ(Row(0, index)[5].toInt(nullptr, 16), c.sector) << c.what;
+        EXPECT_EQ(Module1::EntryBytes(0, index), c.bytes) << c.what;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }

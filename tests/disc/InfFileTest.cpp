@@ -40,11 +40,23 @@ TEST(InfFile, ReadLayouts) {
         {"$.GAME     001900 008023 00040", true, {"$.GAME", "001900", "008023", "00040", ""}},  // 30 columns
         {"$.GAME     FFFF1900 FFFF8023 00000400 Locked", true, {"$.GAME", "FF1900", "FF8023", "000400", "Locked"}},
         {"GAME       00001900 00008023 00000400 ", true, {"GAME", "001900", "008023", "000400", ""}},
-        {"$.GAME     FFFF1900 FFFF8023 00000400", false, unset},  // 37 columns: no blank in 38
-        {"$.GAME     001900 008023 0004", false, unset},          // 29 columns
-        {"GAME       001900 008023 000400 L ", false, unset},     // no point in column 2
+        // Lines that miss a fixed layout by a column are read by their fields.
+        {"$.GAME     FFFF1900 FFFF8023 00000400", true, {"$.GAME", "FF1900", "FF8023", "000400", "?"}},  // 37 columns
+        {"$.GAME     001900 008023 0004", false, unset},  // 29 columns, and a length of four digits
+        {"GAME       001900 008023 000400 L ", true, {"GAME", "001900", "008023", "000400", "L"}},  // no point in column 2
         {"$.GAME 1900 8023 400", false, unset},
         {"", false, unset},
+        // Blank-separated fields, as other tools write them; what a line leaves out keeps its value.
+        {"$.FILE04 FFFF1900 FFFF8023 00000100 L", true, {"$.FILE04", "FF1900", "FF8023", "000100", "L"}},
+        {"$.FILE04 FFFFFF FFFFFF 000005 CRC=8EFC", true, {"$.FILE04", "FFFFFF", "FFFFFF", "000005", "?"}},
+        {"$.FILE04  001900\t008023  Locked CRC32=0A1B2C3D", true, {"$.FILE04", "001900", "008023", "?", "Locked"}},
+        {"W.GAME 00001900 00008023", true, {"W.GAME", "001900", "008023", "?", "?"}},
+        {"$.LONGNAME99 001900 008023 000100 l", true, {"$.LONGNAM", "001900", "008023", "000100", "l"}},
+        {"$.FILE04 FF1900", false, unset},                     // no execution address
+        {"$.FILE04 FF1900 FF8023 000100 L extra", false, unset},  // a field of no known kind
+        {"$.FILE04 FF19G0 FF8023", false, unset},              // not hex
+        {"$.FILE04 0FF1900 FF8023", false, unset},             // seven digits
+        {"$.FILE04 FF1900 FF8023 =x", false, unset},
     };
     for (const Case& c : cases) {
         InfFile::Fields f = unset;

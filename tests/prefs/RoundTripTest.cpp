@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Values.h"
 #include "prefs/DictionaryReader.h"
 #include "prefs/DictionaryWriter.h"
@@ -77,4 +79,20 @@ TEST(DictionaryRoundTrip, SharedContainersComeBackOnceFilled) {
     const auto shared = Dict({{"v", 1}});
     const auto d = Dict({{"a", shared}, {"b", shared}});
     EXPECT_EQ(ReadBack(*d, false), "dict{a: dict{v: integer 1}, b: dict{}}");
+}
+
+TEST(DictionaryRoundTrip, RealsThatAreNotFiniteReadBack) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const auto d = Dict({{"Up", inf}, {"Down", -inf}, {"Nothing", std::numeric_limits<double>::quiet_NaN()}});
+    for (const bool apple : {false, true}) {
+        Dictionary back;
+        ASSERT_TRUE(LoadXML(back, ExportXMLString(*d, apple).toUtf8()));
+        EXPECT_EQ(Describe(back), "dict{Up: real inf, Down: real -inf, Nothing: real nan}") << apple;
+    }
+    // A real too large for a double is read as infinity, written as such and read back so.
+    const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0')) + QStringLiteral(".5");
+    Dictionary first, second;
+    ASSERT_TRUE(LoadXML(first, ("<xmldict version=\"1.1\"><key>Big</key><real>" + huge + "</real></xmldict>").toUtf8()));
+    ASSERT_TRUE(LoadXML(second, ExportXMLString(first, false).toUtf8()));
+    EXPECT_EQ(Describe(second), "dict{Big: real inf}");
 }

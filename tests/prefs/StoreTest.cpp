@@ -230,10 +230,22 @@ TEST_F(PreferencesStore, WriteThatFailsHalfwayKeepsTheOldFileWhole) {
 TEST_F(PreferencesStore, FailedWriteInAReadOnlyFolderKeepsTheOldFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     BindTo(Values::ExampleText(false).toUtf8());
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.Path("prefs/Fennick.pref")).constData(), 0400), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(tmp.Path("prefs")).constData(), 0500), 0);
     SetPrefInteger("MainLeft", 1);
     WritePrefFile();
     ::chmod(QFile::encodeName(tmp.Path("prefs")).constData(), 0700);
     EXPECT_EQ(Shown(), QStringList{kWriteFailed});
     EXPECT_EQ(File(), Values::ExampleText(false).toUtf8());
+}
+
+TEST_F(PreferencesStore, WriteInAReadOnlyFolderReplacesAWritableFileInPlace) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    BindTo(Values::ExampleText(false).toUtf8());
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.Path("prefs")).constData(), 0500), 0);
+    SetPrefInteger("MainLeft", 1234);
+    WritePrefFile();
+    ::chmod(QFile::encodeName(tmp.Path("prefs")).constData(), 0700);
+    EXPECT_EQ(Shown(), QStringList());
+    EXPECT_TRUE(File().contains("<key>MainLeft</key>\n\t<integer>1234</integer>")) << File().toStdString();
 }

@@ -138,6 +138,7 @@ TEST(DictionaryWriter, FailedSaveInAReadOnlyFolderKeepsTheOldFile) {
     TempFolder tmp;
     QDir(tmp.Path("")).mkdir("ro");
     tmp.Write("ro/p.pref", "old contents");
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.Path("ro/p.pref")).constData(), 0400), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(tmp.Path("ro")).constData(), 0500), 0);
     EXPECT_FALSE(SaveXML(*Values::Example(), tmp.Ref("ro/p.pref"), false));
     ::chmod(QFile::encodeName(tmp.Path("ro")).constData(), 0700);

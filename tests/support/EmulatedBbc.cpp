@@ -1,0 +1,96 @@
+#include "support/EmulatedBbc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QString DiscPath(const QTemporaryDir& work, int drive) { return work.filePath(QStringLiteral("disc%1.ssd").arg(drive)); }
+
+}  // namespace
+
+EmulatedBbc::~EmulatedBbc() { Stop(); }
+
+QString EmulatedBbc::Folder() {
+    const QByteArray env = qgetenv("FENNICK_BBC_EMULATOR");
+    return env.isEmpty() ? QStringLiteral(FENNICK_BBC_EMULATOR_DIR) : QString::fromLocal8Bit(env);
+}
+
+QString EmulatedBbc::Missing() {
+    if (!QFileInfo(QDir(Folder()).filePath(QStringLiteral("start-bbc.sh"))).isExecutable())
+        return QStringLiteral("the emulated BBC's folder %1 is missing").arg(Folder());
+    if (!QFileInfo(QDir(Folder()).filePath(QStringLiteral("roms/os12.rom"))).exists())
+        return QStringLiteral("the emulated BBC's firmware is missing from %1/roms").arg(Folder());
+    if (QStandardPaths::findExecutable(QStringLiteral("mame")).isEmpty() &&
+        !QFileInfo(QStringLiteral("/usr/games/mame")).isExecutable())
+        return QStringLiteral("MAME is not installed");
+    if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+        return QStringLiteral("socat is not installed");
+    return {};
+}
+
+QByteArray EmulatedBbc::BootDisc(const QStringList& lines) {
+    QByteArray boot;
+    for (const QString& line : lines) boot += line.toLatin1() + '\r';
+    QByteArray disc(800 * 256, 0);
+    disc.replace(8, 8, "!BOOT  $");
+    disc[256 + 5] = 8;                  // one catalogue entry
+    disc[256 + 6] = char(0x30 | 3);     // boot option 3 (*EXEC !BOOT); 800 sectors
+    disc[256 + 7] = char(800 & 255);
+    disc[256 + 8 + 4] = char(boot.size() & 255);
+    disc[256 + 8 + 5] = char(boot.size() >> 8);
+    disc[256 + 8 + 7] = 2;              // start sector
+    disc.replace(512, boot.size(), boot);
+    return disc;
+}
+
+bool EmulatedBbc::Start(const QByteArray& disc0, const QByteArray& disc1) {
+    Stop();
+    error_ = Missing();
+    if (!error_.isEmpty()) return false;
+    work_ = std::make_unique<QTemporaryDir>();
+    QStringList arguments{work_->filePath(QStringLiteral("bbc")), DiscPath(*work_, 0)};
+    bool written = WriteAll(DiscPath(*work_, 0), disc0);
+    if (!disc1.isEmpty()) {
+        written = written && WriteAll(DiscPath(*work_, 1), disc1);
+        arguments << DiscPath(*work_, 1);
+    }
+    if (!written) {
+        error_ = QStringLiteral("cannot write the disc images");
+        return false;
+    }
+    QProcess start;
+    start.start(QDir(Folder()).filePath(QStringLiteral("start-bbc.sh")), arguments);
+    if (!start.waitForFinished(30000) || start.exitCode() != 0) {
+        error_ = QStringLiteral("start-bbc.sh failed: %1").arg(QString::fromLocal8Bit(start.readAllStandardError()));
+        return false;
+    }
+    tty_ = QString::fromLocal8Bit(start.readAllStandardOutput()).trimmed();
+    if (!QFileInfo::exists(tty_)) {
+        error_ = QStringLiteral("the emulator's serial line %1 did not appear").arg(tty_);
+        return false;
+    }
+    return true;
+}
+
+void EmulatedBbc::Stop() {
+    if (!work_ || tty_.isEmpty()) return;
+    QProcess::execute(QDir(Folder()).filePath(QStringLiteral("stop-bbc.sh")),
+                      {work_->filePath(QStringLiteral("bbc"))});
+    tty_.clear();
+}
+
+QByteArray EmulatedBbc::Disc(int drive) const { return work_ ? ReadAll(DiscPath(*work_, drive)) : QByteArray(); }

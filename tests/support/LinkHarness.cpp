@@ -1,0 +1,38 @@
+#include "support/LinkHarness.h"
+
+#include "disc/Module1.h"
+
+LinkHarness::LinkHarness(Platform::SerialLine& port, const Module8::LinkTimeouts& timeouts) : port_(port) {
+    ResetLink();
+    Module8::Timeouts() = timeouts;
+    timer.SetAction(&Module8::TimerAction);
+    port.SetDataAvailable([&port] { Module8::StoreReceived(port.ReadAll()); });
+    Module8::AttachLink(&port, &timer);
+}
+
+LinkHarness::~LinkHarness() {
+    Module8::AttachLink(nullptr, nullptr);
+    port_.SetDataAvailable(nullptr);
+    port_.Close();
+    Module8::Timeouts() = Module8::LinkTimeouts();
+    ResetLink();
+}
+
+Module8::LinkTimeouts LinkHarness::Fast() {
+    Module8::LinkTimeouts t;
+    t.replyFirst = 1000;
+    t.replyGap = 100;
+    t.packetLow = 500;
+    t.packetHigh = 200;
+    t.packetByte = 200;
+    t.drainSilence = 200;
+    t.drainCeiling = 3000;
+    return t;
+}
+
+void LinkHarness::ResetLink() {
+    Module1::RXHead = Module1::RXTail = Module1::RXLen = 0;
+    Module1::RXTimeout = false;
+    Module1::TXAbort = false;
+    Module1::gSerialPortOpen = false;
+}

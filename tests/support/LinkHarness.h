@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/OneShotTimer.h"
+#include "platform/SerialLine.h"
+#include "transfer/Link.h"
+
+// Puts a port under the link for one test, as the main window does with its
+// own: a timer for the waits, received bytes into the ring, the ring and the
+// link's flags cleared, and time-outs short enough for tests. Everything is
+// put back afterwards.
+class LinkHarness {
+public:
+    explicit LinkHarness(Platform::SerialLine& port, const Module8::LinkTimeouts& timeouts = Fast());
+    ~LinkHarness();
+    LinkHarness(const LinkHarness&) = delete;
+    LinkHarness& operator=(const LinkHarness&) = delete;
+
+    // A tenth of the protocol's waits, but never so short that a busy machine
+    // breaks a reply apart: 1 s for a reply, 100 ms between its bytes.
+    static Module8::LinkTimeouts Fast();
+    // The receive ring empty and every flag of the link cleared.
+    static void ResetLink();
+
+    Platform::OneShotTimer timer;
+
+private:
+    Platform::SerialLine& port_;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QTimer>
+
+#include <functional>
+
+#include "platform/SerialLine.h"
+
+// A port inside the test: records what is written and delivers scripted
+// input through the event loop, as a real port's data-available event does.
+class FakeLine final : public Platform::SerialLine {
+public:
+    void SetPortName(const QString& name) override { name_ = name; }
+    QString PortName() const override { return name_; }
+    void SetSpeedCode(int code) override { speed = code; }
+    int SpeedCode() const override { return speed; }
+    void SetLineCodes(int, int, int) override {}
+    bool Open() override {
+        ++opens;
+        open = opensOk;
+        return open;
+    }
+    bool IsOpen() const override { return open; }
+    void Close() override { open = false; }
+    void Write(const QByteArray& bytes) override {
+        writes << bytes;
+        if (onWrite) onWrite(int(writes.size()));
+    }
+    void Poll() override { ++polls; }
+    QByteArray ReadAll() override { return std::exchange(pending_, QByteArray()); }
+
+    // Delivers bytes after ms milliseconds of the event loop.
+    void Deliver(const QByteArray& bytes, int ms = 0) {
+        QTimer::singleShot(ms, Qt::PreciseTimer, [this, bytes] {
+            pending_ += bytes;
+            DataAvailable();
+        });
+    }
+    // Delivers each piece ms after the one before.
+    void DeliverSpaced(const QList<QByteArray>& pieces, int ms) {
+        for (int i = 0; i < pieces.size(); ++i) Deliver(pieces[i], ms * (i + 1));
+    }
+    QByteArray Written() const { return writes.join(); }
+
+    int speed = Platform::kSpeed19200;
+    bool opensOk = true;
+    bool open = false;
+    int opens = 0;
+    int polls = 0;
+    QList<QByteArray> writes;
+    std::function<void(int)> onWrite;  // after each write, with the count so far
+
+private:
+    QString name_;
+    QByteArray pending_;
+};
