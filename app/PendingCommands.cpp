@@ -17,15 +17,3 @@ bool frmMain::FileViewAsTeletext_Action() { return true; }
 bool frmMain::TolvaneSerialPort_Action() { return false; }
 bool frmMain::TolvaneSendBasicProgram_Action() { return false; }
 bool frmMain::TolvaneCli_Action() { return false; }
-bool frmMain::ReceiveSSDDrive0_Action() { return false; }
-bool frmMain::ReceiveSSDDrive1_Action() { return false; }
-bool frmMain::ReceiveSSDDrive2_Action() { return false; }
-bool frmMain::ReceiveSSDDrive3_Action() { return false; }
-bool frmMain::ReceiveDSDDrive0_Action() { return false; }
-bool frmMain::ReceiveDSDDrive1_Action() { return false; }
-bool frmMain::SendSSDDrive0_Action() { return false; }
-bool frmMain::SendSSDDrive1_Action() { return false; }
-bool frmMain::SendSSDDrive2_Action() { return false; }
-bool frmMain::SendSSDDrive3_Action() { return false; }
-bool frmMain::SendDSDDrive0_Action() { return false; }
-bool frmMain::SendDSDDrive1_Action() { return false; }
