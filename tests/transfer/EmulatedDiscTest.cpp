@@ -38,6 +38,7 @@ public:
 
 // A catalogue of one side: title, files (name, start sector, length), sector count.
 void Catalogue(QByteArray& side, const QByteArray& title, const QList<std::tuple<QByteArray, int, int>>& files) {
+    side.replace(0, 512, QByteArray(512, 0));
     side.replace(0, 8, title.leftJustified(8, ' '));
     side.replace(256, 4, title.mid(8).leftJustified(4, ' '));
     side[256 + 5] = char(8 * files.size());
@@ -81,11 +82,12 @@ QByteArray SourceDisc(const QByteArray& program) {
     return side;
 }
 
-// What goes back to drive 1: a catalogue and a few files, distinct per track.
+// What goes back to drive 1: a 40-track image (a send takes about a second a
+// track here) with a catalogue and a file, distinct per track.
 QByteArray SentDisc() {
-    QByteArray side(80 * kTrack, 0);
+    QByteArray side(40 * kTrack, 0);
     Catalogue(side, "SENT", {{"NOTES", 2, 5000}});
-    for (int t = 0; t < 80; ++t) side.replace(t * kTrack + 700, 16, QByteArray("TRACK ").append(QByteArray::number(t)).leftJustified(16, '.'));
+    for (int t = 0; t < 40; ++t) side.replace(t * kTrack + 700, 16, QByteArray("TRACK ").append(QByteArray::number(t)).leftJustified(16, '.'));
     side.replace(512, 40, "Notes written by the PC for the BBC disc");
     return side;
 }
@@ -102,7 +104,10 @@ protected:
         // The emulator's run cap is emulated time, which runs ahead of the clock.
         qputenv("BBC_SECONDS", "3000");
         bbc = new EmulatedBbc;
-        if (!bbc->Start(*source, QByteArray(80 * kTrack, 0))) skip = bbc->Error();
+        // The emulator takes only discs whose catalogue it can read.
+        QByteArray blank(80 * kTrack, 0);
+        Catalogue(blank, "BLANK", {});
+        if (!bbc->Start(*source, blank)) skip = bbc->Error();
     }
     static void TearDownTestSuite() {
         delete bbc;
@@ -147,7 +152,7 @@ protected:
     TempFolder tmp;
 };
 
-TEST_F(EmulatedDisc, AWholeDiscComesFromDriveZeroAndAnotherGoesToDriveOne) {
+TEST_F(EmulatedDisc, AWholeDiscComesFromDriveZeroAndAnImageGoesToDriveOne) {
     QElapsedTimer clock;
     clock.start();
     dialogs.fileChoices.push_back(tmp.Ref("drive0.ssd"));
@@ -164,8 +169,10 @@ TEST_F(EmulatedDisc, AWholeDiscComesFromDriveZeroAndAnotherGoesToDriveOne) {
     const qint64 sending = clock.restart();
     link.reset();
     bbc->Stop();  // writes the discs back
-    EXPECT_TRUE(bbc->Disc(1).left(sent.size()) == sent) << "drive 1 holds what was sent, byte for byte";
-    std::printf("[ received 80 tracks in %.1f s, sent 80 in %.1f s ]\n", received / 1000.0, sending / 1000.0);
+    const QByteArray written = bbc->Disc(1);
+    EXPECT_TRUE(written.left(sent.size()) == sent) << "drive 1 holds what was sent, byte for byte";
+    EXPECT_TRUE(written.mid(sent.size()) == QByteArray(40 * kTrack, 0)) << "and nothing else changed";
+    std::printf("[ received 80 tracks in %.1f s, sent 40 in %.1f s ]\n", received / 1000.0, sending / 1000.0);
 }
 
 }  // namespace
