@@ -17,20 +17,12 @@
 #include "support/LinkHarness.h"
 #include "support/SimulatedBbc.h"
 #include "support/TempFolder.h"
+#include "support/TransferDoubles.h"
 #include "transfer/DiscReceive.h"
 
 namespace {
 
 constexpr int kLineRate = 1920;  // bytes a second at 19,200 baud
-
-class NoWindow final : public Transfer::TransferProgress {
-public:
-    NoWindow() { Module1::TXAbort = false; }
-    void SetCaptions(const QString&, const QString&) override {}
-    void SetStatus(const QString&) override {}
-    void SetPercent(int) override {}
-    void Close() override {}
-};
 
 // A used disc: a catalogue, BASIC text, 6502-like code and a few data files
 // over a third of it; the rest empty sectors as the format leaves them.
@@ -57,18 +49,6 @@ QByteArray UsedDisc(int tracks) {
     return side;
 }
 
-QByteArray Incompressible(int tracks) {
-    QByteArray side(tracks * Module1::kTrackSize, Qt::Uninitialized);
-    quint32 x = 2463534242u;
-    for (char& c : side) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        c = char(x >> 24);
-    }
-    return side;
-}
-
 void ReceiveSide(benchmark::State& state, const QByteArray& disc, bool paced) {
     SimulatedBbc bbc;
     bbc.SetDisc(0, disc);
@@ -84,7 +64,7 @@ void ReceiveSide(benchmark::State& state, const QByteArray& disc, bool paced) {
     LinkHarness link(port, timeouts);
     FakeDialogs dialogs;
     TempFolder tmp;
-    const Transfer::TransferUi ui{[] { return std::make_unique<NoWindow>(); }, [] { return false; }, {}};
+    const Transfer::TransferUi ui{[] { return std::make_unique<NoProgressWindow>(); }, [] { return false; }, {}};
     const int tracks = int(disc.size() / Module1::kTrackSize);
     for (auto _ : state) {
         bbc.ClearReceived();
@@ -113,7 +93,7 @@ void ReceiveSide(benchmark::State& state, const QByteArray& disc, bool paced) {
 }
 
 void UsedSide80(benchmark::State& state) { ReceiveSide(state, UsedDisc(80), true); }
-void IncompressibleSide80(benchmark::State& state) { ReceiveSide(state, Incompressible(80), true); }
+void IncompressibleSide80(benchmark::State& state) { ReceiveSide(state, Incompressible(80 * Module1::kTrackSize, 0), true); }
 void Smoke(benchmark::State& state) { ReceiveSide(state, UsedDisc(40), false); }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_P(SendAborts, TellingTheBbc) {
     const SendAbort& c = GetParam();
     // An incompressible track makes a packet long enough to abort inside it.
     QByteArray image = UsedSide(4, 9);
-    image.replace(2 * 2560, 2560, Noise(2560, 9));
+    image.replace(2 * 2560, 2560, Incompressible(2560, 9));
     if (c.fault) {
         bbc.QueueFault(*c.fault);  // the first attempt fails, the second is aborted
         bbc.QueueFault(*c.fault);

@@ -82,18 +82,6 @@ QByteArray DiscTransferTest::SparseSide(int tracks, int seed) {
     return side;
 }
 
-QByteArray DiscTransferTest::Noise(int size, int seed) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    quint32 x = 2463534242u + quint32(seed);
-    for (char& c : bytes) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        c = char(x >> 24);
-    }
-    return bytes;
-}
-
 QByteArray DiscTransferTest::Interleave(const QByteArray& side0, const QByteArray& side1) {
     QByteArray image;
     for (int t = 0; t < Module1::kTracksPerSide; ++t)

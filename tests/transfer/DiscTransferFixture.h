@@ -13,6 +13,7 @@
 #include "support/LinkHarness.h"
 #include "support/SimulatedBbc.h"
 #include "support/TempFolder.h"
+#include "support/TransferDoubles.h"
 #include "transfer/DiscTransfer.h"
 
 // What a transfer showed in its progress window.
@@ -41,8 +42,6 @@ protected:
     // A side of empty tracks, each with its number in it: the shortest packets,
     // for sends, which pace every packet byte.
     static QByteArray SparseSide(int tracks, int seed);
-    // Bytes that no run-length coding shrinks.
-    static QByteArray Noise(int size, int seed);
     // A ".dsd" image of two sides: their tracks taken in turn.
     static QByteArray Interleave(const QByteArray& side0, const QByteArray& side1);
 

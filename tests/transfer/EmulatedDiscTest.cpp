@@ -12,6 +12,7 @@
 #include "support/FakeDialogs.h"
 #include "support/LinkHarness.h"
 #include "support/TempFolder.h"
+#include "support/TransferDoubles.h"
 #include "transfer/DiscReceive.h"
 #include "transfer/DiscSend.h"
 #include "transfer/Link.h"
@@ -26,15 +27,6 @@ QString ProgramPath() {
     const QByteArray env = qgetenv("FENNICK_TOLVANE_BAS");
     return env.isEmpty() ? QStringLiteral(FENNICK_TOLVANE_BAS) : QString::fromLocal8Bit(env);
 }
-
-class NoWindow final : public Transfer::TransferProgress {
-public:
-    NoWindow() { Module1::TXAbort = false; }
-    void SetCaptions(const QString&, const QString&) override {}
-    void SetStatus(const QString&) override {}
-    void SetPercent(int) override {}
-    void Close() override {}
-};
 
 // A catalogue of one side: title, files (name, start sector, length), sector count.
 void Catalogue(QByteArray& side, const QByteArray& title, const QList<std::tuple<QByteArray, int, int>>& files) {
@@ -140,7 +132,7 @@ protected:
         }
     }
 
-    Transfer::TransferUi Ui() { return {[] { return std::make_unique<NoWindow>(); }, [] { return false; }, {}}; }
+    Transfer::TransferUi Ui() { return {[] { return std::make_unique<NoProgressWindow>(); }, [] { return false; }, {}}; }
 
     static inline QString skip;
     static inline EmulatedBbc* bbc = nullptr;
