@@ -12,7 +12,8 @@
 
 namespace {
 
-const QString kMailAddress = QStringLiteral("fennick@example.org");
+// Short enough for the 102-pixel label in the application's font.
+const QString kMailAddress = QStringLiteral("fennick@x.test");
 const QString kWebSite = QStringLiteral("https://fennick.example.org/");
 
 QPointer<frmAbout> openBox;
@@ -40,24 +41,25 @@ frmAbout::frmAbout() {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(366, 260);
 
-    staticText2_ = AddLabel(QStringLiteral("Free software for BBC Micro disc images."), {25, 65, 300, 18});
+    staticText2_ = AddLabel(QStringLiteral("BBC Micro disc images"), {25, 65, 172, 18});
     staticText3_ = AddLabel(QStringLiteral("Fennick"), {25, 15, 277, 17});
     lblVersion_ = AddLabel(QStringLiteral("Version"), {25, 40, 277, 16});
     cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
     cmdOK_->setGeometry(256, 230, 90, 26);
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &frmAbout::cmdOK_Action);
-    staticText11_ = AddLabel(kMailAddress, {25, 90, 150, 18});
-    staticText12_ = AddLabel(kWebSite, {180, 90, 177, 18});
+    staticText11_ = AddLabel(kMailAddress, {25, 90, 102, 18});
+    staticText12_ = AddLabel(kWebSite, {132, 90, 177, 18});
     for (QLabel* link : {staticText11_, staticText12_}) {
         QFont f = link->font();
         f.setUnderline(true);
         link->setFont(f);
-        link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
     }
     Event_Open();
 }
+
+frmAbout::~frmAbout() { PointAtLink(false); }
 
 QLabel* frmAbout::AddLabel(const QString& text, QRect place) {
     auto* label = new QLabel(text, this);
@@ -75,9 +77,24 @@ bool frmAbout::StaticText11_MouseDown() {
     return false;
 }
 
+void frmAbout::StaticText11_MouseExit() { PointAtLink(false); }
+
+void frmAbout::StaticText11_MouseEnter() { PointAtLink(true); }
+
 bool frmAbout::StaticText12_MouseDown() {
     OpenLink(WebLink());
     return false;
+}
+
+void frmAbout::StaticText12_MouseExit() { PointAtLink(false); }
+
+void frmAbout::StaticText12_MouseEnter() { PointAtLink(true); }
+
+void frmAbout::PointAtLink(bool pointing) {
+    if (pointing == pointing_) return;
+    pointing_ = pointing;
+    if (pointing) QGuiApplication::setOverrideCursor(Qt::PointingHandCursor);
+    else QGuiApplication::restoreOverrideCursor();
 }
 
 void frmAbout::OpenLink(const QUrl& url) {
@@ -86,9 +103,21 @@ void frmAbout::OpenLink(const QUrl& url) {
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == staticText11_) StaticText11_MouseDown();
-        if (watched == staticText12_) StaticText12_MouseDown();
+    const bool mail = watched == staticText11_, web = watched == staticText12_;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (mail) StaticText11_MouseDown();
+            if (web) StaticText12_MouseDown();
+            break;
+        case QEvent::Enter:
+            if (mail) StaticText11_MouseEnter();
+            if (web) StaticText12_MouseEnter();
+            break;
+        case QEvent::Leave:
+            if (mail) StaticText11_MouseExit();
+            if (web) StaticText12_MouseExit();
+            break;
+        default: break;
     }
     return QDialog::eventFilter(watched, event);
 }

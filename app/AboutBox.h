@@ -9,6 +9,7 @@ class frmAbout : public QDialog {
     Q_OBJECT
 public:
     frmAbout();
+    ~frmAbout() override;
 
     QLabel* StaticText2() const { return staticText2_; }
     QLabel* StaticText3() const { return staticText3_; }
@@ -24,7 +25,11 @@ public:
     void Event_Open();
     void cmdOK_Action();
     bool StaticText11_MouseDown();
+    void StaticText11_MouseExit();
+    void StaticText11_MouseEnter();
     bool StaticText12_MouseDown();
+    void StaticText12_MouseExit();
+    void StaticText12_MouseEnter();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +38,8 @@ protected:
 private:
     QLabel* AddLabel(const QString& text, QRect place);
     void OpenLink(const QUrl& url);
+    // The application's cursor: the pointing finger over a link, else the arrow.
+    void PointAtLink(bool pointing);
 
     QLabel* staticText2_;
     QLabel* staticText3_;
@@ -40,6 +47,7 @@ private:
     QPushButton* cmdOK_;
     QLabel* staticText11_;
     QLabel* staticText12_;
+    bool pointing_ = false;
 };
 
 // The open About box, or a new one when none is open.

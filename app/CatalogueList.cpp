@@ -4,6 +4,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QLineEdit>
@@ -62,6 +63,14 @@ void CatalogueList::StartEdit(QTreeWidgetItem* item) {
     editing_ = indexFromItem(item, 0);
     scrollToItem(item);
     editItem(item, 0);
+    // Installed after the delegate's own filter, so it sees each key first.
+    if (QWidget* editor = indexWidget(editing_)) editor->installEventFilter(this);
+}
+
+bool CatalogueList::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && editing_.isValid() && watched == indexWidget(editing_))
+        emit CellKeyDown(this, editing_.row(), editing_.column(), static_cast<QKeyEvent*>(event)->text());
+    return QTreeWidget::eventFilter(watched, event);
 }
 
 bool CatalogueList::IsEditing() const { return editing_.isValid() && state() == QAbstractItemView::EditingState; }

@@ -41,6 +41,9 @@ signals:
     void GotFocus(CatalogueList* list);
     void CellAction(CatalogueList* list, int row, int column);
     void EditEscaped(CatalogueList* list);
+    // A key pressed in the name being edited, as its text (Escape is "\x1b"),
+    // before the editor acts on it.
+    void CellKeyDown(CatalogueList* list, int row, int column, const QString& key);
     void DropFiles(CatalogueList* list, const QList<Platform::FileRef>& files);
     void ContextClick(CatalogueList* list, const QPoint& globalPos);
 
@@ -54,6 +57,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ApplyColumnWidths();

@@ -31,14 +31,14 @@ void frmMain::GetRootTitles(int drive) {
     list->clear();
     MakeRootColumns(drive);
 
-    for (const Module3::CatalogueRow& r : Module3::CatalogueRows(drive)) {
+    // Rows go in in the model's list order; the list itself never re-sorts them.
+    for (const Module3::CatalogueRow& r : Module3::ListedRows(drive)) {
         auto* item = new QTreeWidgetItem(QStringList{r.fileName, r.attr, r.load, r.exec, r.size, r.sector});
         item->setData(0, kEntryRole, r.index);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
         list->addTopLevelItem(item);
     }
     Module3::ShowFree(drive);
-    list->sortItems(0, Qt::AscendingOrder);
 
     if (list->topLevelItemCount() > 0) {
         Module1::cur_drive = drive;

@@ -47,7 +47,7 @@ QList<Platform::FileRef> frmMain::lvwDB_DragRow(CatalogueList*) {
         const Platform::FileRef side = InfFile::SideFileOf(hosts[i]);
         // A file that cannot be written is left out of the drag.
         if (!Platform::WriteFileSafely(hosts[i], Module1::EntryBytes(drive, entries[i])) ||
-            !Platform::WriteFileSafely(side, (InfFile::LineFor(drive, entries[i]) + QLatin1Char('\n')).toLatin1()))
+            !Platform::WriteFileSafely(side, InfFile::SideFileText(InfFile::LineFor(drive, entries[i]))))
             continue;
         files << hosts[i] << side;
     }

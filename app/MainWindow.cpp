@@ -66,6 +66,7 @@ void frmMain::CreateControls() {
         connect(list, &CatalogueList::GotFocus, this, &frmMain::lvwDB_GotFocus);
         connect(list, &CatalogueList::CellAction, this, &frmMain::lvwDB_CellAction);
         connect(list, &CatalogueList::EditEscaped, this, &frmMain::lvwDB_EditEscaped);
+        connect(list, &CatalogueList::CellKeyDown, this, &frmMain::lvwDB_CellKeyDown);
         connect(list, &QTreeWidget::currentItemChanged, this, [this, list] { lvwDB_CurrentChanged(list); });
         lvwDB_Open(list);
         lists_[i] = list;

@@ -142,6 +142,9 @@ private:
     void lvwDB_CurrentChanged(CatalogueList* list);
     void lvwDB_CellAction(CatalogueList* list, int row, int column);
     void lvwDB_EditEscaped(CatalogueList* list);
+    // A key in the name being edited: Escape ends the rename without renaming
+    // (gDone). False: the editor handles the key as usual.
+    bool lvwDB_CellKeyDown(CatalogueList* list, int row, int column, const QString& key);
     void tmrRefresh_Action();
     void EndRename();
     // Ends a rename under way with the name typed so far, as a loss of focus does.

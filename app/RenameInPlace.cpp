@@ -40,6 +40,11 @@ void frmMain::lvwDB_CellAction(CatalogueList* list, int row, int column) {
     EndRename();
 }
 
+bool frmMain::lvwDB_CellKeyDown(CatalogueList*, int, int, const QString& key) {
+    if (key == QString(QChar(27))) Module1::gDone = true;
+    return false;
+}
+
 void frmMain::lvwDB_EditEscaped(CatalogueList* list) {
     if (list->Index() == rename_.side) EndRename();
 }

@@ -3,27 +3,20 @@
 #include <QPointer>
 
 #include "app/MainWindow.h"
+#include "app/SelectedListRow.h"
 #include "disc/FileBytes.h"
 #include "disc/Module1.h"
 #include "pictures/frmMode.h"
 
 namespace {
 
-constexpr int kNameColumn = 0, kSizeColumn = 4, kSectorColumn = 5;
-
-// The file of row mSelectedItem in the list of the current side, read from its
-// cells; none once the main window is gone or the row is not there.
+// The file of the selected row, cut at the end of its side; none once the
+// main window is gone or the row is not there.
 Pictures::ScreenFileSource SelectedFileOf(class frmMain* window) {
     return [main = QPointer<class frmMain>(window)]() -> std::optional<Pictures::ScreenFile> {
-        if (!main || Module1::mSelectedItem < 0 || Module1::cur_drive < 0 || Module1::cur_drive > 1)
-            return std::nullopt;
-        const QTreeWidgetItem* row = main->lvwDB(Module1::cur_drive)->topLevelItem(Module1::mSelectedItem);
+        const std::optional<SelectedListRow> row = ReadSelectedListRow(main);
         if (!row) return std::nullopt;
-        bool sizeOk = false, sectorOk = false;
-        const qint64 size = row->text(kSizeColumn).toLongLong(&sizeOk, 16);
-        const int sector = row->text(kSectorColumn).toInt(&sectorOk, 16);
-        if (!sizeOk || !sectorOk) return std::nullopt;
-        return Pictures::ScreenFile{row->text(kNameColumn), Module1::FileBytes(Module1::cur_drive, sector, size)};
+        return Pictures::ScreenFile{row->name, Module1::FileBytes(row->side, row->startSector, row->length)};
     };
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 
+#include "IndexedTo32Bit.h"
 #include "pictures/ScreenModes.h"
 #include "pictures/ScreenRenderer.h"
 
@@ -38,14 +39,7 @@ void RenderScreenPure(benchmark::State& state) {
 BENCHMARK(RenderScreenPure)->Unit(benchmark::kMicrosecond);
 
 void QtIndexedTo32Bit(benchmark::State& state) {
-    QImage indexed(Pictures::kPictureWidth, Pictures::kPictureHeight, QImage::Format_Indexed8);
-    QList<QRgb> table;
-    for (int k = 0; k < 16; ++k) table.append(qRgb(16 * k, 255 - 16 * k, 7 * k));
-    indexed.setColorTable(table);
-    QRandomGenerator random(640);
-    for (int y = 0; y < indexed.height(); ++y)
-        for (int x = 0; x < indexed.width(); ++x) indexed.scanLine(y)[x] = uchar(random.bounded(16));
-    for (auto _ : state) benchmark::DoNotOptimize(indexed.convertToFormat(QImage::Format_RGB32).constBits());
+    QtIndexedTo32BitOf(state, QSize(Pictures::kPictureWidth, Pictures::kPictureHeight), 16);
 }
 BENCHMARK(QtIndexedTo32Bit)->Unit(benchmark::kMicrosecond);
 

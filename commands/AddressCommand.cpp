@@ -39,7 +39,7 @@ bool frmMain::FileSetFileAddresses_Action() {
     // The list may have been refilled while the dialog was open: find the row afresh.
     QTreeWidgetItem* row = RowOfEntry(lvwDB(side), entry);
     if (!row) return true;
-    const int info = Module7::GetDirOffset(side, entry) + 256;
+    const int info = Module7::GetInfoOffset(side, entry);
     row->setText(kLoad, Module3::GetLoad(info));
     row->setText(kExec, Module3::GetExec(info));
     Module3::ShowFree(side);

@@ -3,8 +3,6 @@
 // side. Files are reached by their catalogue index, taken from the selected
 // rows before the first edit, so two files of the same name can never redirect
 // an edit. Every command that edits refills the list once at the end.
-#include <algorithm>
-
 #include "app/Accessors.h"
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
@@ -46,8 +44,7 @@ bool frmMain::FileUnlockFile_Action() { return EditSelectedEntries(this, Module2
 bool frmMain::FileDeleteFile_Action() {
     QList<int> deleted;  // entries deleted so far, by their index before the first deletion
     return EditSelectedEntries(this, [&deleted](int side, int entry) {
-        // Deleting an entry moves every entry after it one index down.
-        const int now = entry - int(std::count_if(deleted.cbegin(), deleted.cend(), [entry](int d) { return d < entry; }));
+        const int now = Module2::IndexAfterDeletes(entry, deleted);
         const int before = Module7::GetNumberOfDirEntries(side);
         const bool force = frmMainMenu()->OptionChecked(QStringLiteral("OptionsDeleteLockedFiles"));
         Module2::DeleteEntry(side, now, force);  // a refused locked file has shown its message; go on

@@ -20,15 +20,9 @@ namespace {
 
 const QString kCr = QStringLiteral("\r");
 
-// The walk's test: the last four characters of the name, in any case.
-bool HasImageExtension(const QString& name) {
-    for (const char* extension : {".ssd", ".dsd", ".img"})
-        if (name.endsWith(QLatin1String(extension), Qt::CaseInsensitive)) return true;
-    return false;
-}
-
 // Lists one image: its path, then the block of each side, or the reason it
-// could not be read. The loader follows the name as when an image is opened.
+// could not be read. The loader follows the name as when an image is opened,
+// but reads only the catalogues, which are all a listing shows.
 void ListImage(class frmMain& w, const Platform::FileRef& f) {
     Module1::fn = f.Name();
     w.ShowData(kCr + QDir::toNativeSeparators(f.Path()) + kCr + kCr);
@@ -36,7 +30,7 @@ void ListImage(class frmMain& w, const Platform::FileRef& f) {
     if (kind == Module2::ImageKind::NotAnImage) return;
 
     QString error;
-    if (!Module2::LoadDiscByName(f, &error)) {
+    if (!Module2::LoadCataloguesByName(f, &error)) {
         w.ShowData(error + kCr);
         return;
     }
@@ -109,7 +103,7 @@ void frmMain::AuditDirectories(frmProgress* progress, const Platform::FileRef& f
         const Platform::FileRef ref(item.absoluteFilePath());
         if (item.isDir()) {
             subFolders.append(ref);
-        } else if (HasImageExtension(item.fileName())) {
+        } else if (Module2::KindOfName(item.fileName()) != Module2::ImageKind::NotAnImage) {
             FileList.append(ref);
             FileCount = int(FileList.size());
             progress->ShowFound(FileCount);

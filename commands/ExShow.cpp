@@ -17,8 +17,8 @@ void frmMain::ShowData(const QString& s) {
 }
 
 void frmMain::ShowHeader(int base) {
-    // An empty line follows, before the file lines.
-    ShowData(ExListing::HeaderLines(Module1::cur_drive, base).join(kCr) + kCr + kCr);
+    // base is the side's offset in the image buffer. An empty line follows, before the file lines.
+    ShowData(ExListing::HeaderLines(base / Module1::kSideSize).join(kCr) + kCr + kCr);
 }
 
 void frmMain::ShowEX() {

@@ -46,7 +46,7 @@ bool Write(const Platform::FileRef& folder, const QList<File>& files, QString* e
     for (int i = 0; i < files.size(); ++i) {
         const std::pair<Platform::FileRef, QByteArray> writes[] = {
             {hosts[i], files[i].bytes},
-            {InfFile::SideFileOf(hosts[i]), (files[i].infLine + QLatin1Char('\n')).toLatin1()}};
+            {InfFile::SideFileOf(hosts[i]), InfFile::SideFileText(files[i].infLine)}};
         for (const auto& [target, bytes] : writes) {
             QString reason;
             if (!SaveInFolder(target, bytes, &reason)) {

@@ -1,5 +1,6 @@
 #include "commands/frmAddr.h"
 
+#include "disc/Hex.h"
 #include "disc/Module1.h"
 #include "platform/Dialogs.h"
 
@@ -16,16 +17,6 @@ QLineEdit* Field(QDialog* dialog, int left, int top) {
     auto* field = new QLineEdit(dialog);
     field->setGeometry(left, top, 98, 26);
     return field;
-}
-
-// The last six characters of "000000" + text, in upper case.
-QString SixDigits(const QString& text) { return (QStringLiteral("000000") + text).right(6).toUpper(); }
-
-bool IsHex(const QString& text) {
-    for (const QChar c : text)
-        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))))
-            return false;
-    return true;
 }
 
 bool WrongLength(const QString& text) { return text.isEmpty() || text.size() > 6; }
@@ -65,10 +56,12 @@ void frmAddr::cmdOK_Action() {
     Module1::a_exec = txtExec_->text();
     if (WrongLength(Module1::a_load)) return Platform::MsgBox(QStringLiteral("Load Address Is Wrong Length"));
     if (WrongLength(Module1::a_exec)) return Platform::MsgBox(QStringLiteral("Exec Address Is Wrong Length"));
-    Module1::a_load = SixDigits(Module1::a_load);
-    Module1::a_exec = SixDigits(Module1::a_exec);
-    if (!IsHex(Module1::a_load)) return Platform::MsgBox(QStringLiteral("Load Address Contains Illegal Characters"));
-    if (!IsHex(Module1::a_exec)) return Platform::MsgBox(QStringLiteral("Exec Address Contains Illegal Characters"));
+    Module1::a_load = Hex::SixDigitText(Module1::a_load);
+    Module1::a_exec = Hex::SixDigitText(Module1::a_exec);
+    if (!Hex::IsUpperHex(Module1::a_load))
+        return Platform::MsgBox(QStringLiteral("Load Address Contains Illegal Characters"));
+    if (!Hex::IsUpperHex(Module1::a_exec))
+        return Platform::MsgBox(QStringLiteral("Exec Address Contains Illegal Characters"));
     Module1::a_change = true;
     accept();
 }

@@ -1,13 +1,9 @@
 #include "commands/frmBoot.h"
 
-#include "disc/ImageBytes.h"
+#include "disc/Geometry.h"
 #include "disc/Module1.h"
 
 namespace {
-
-constexpr int kOptionByte = 262;  // of the side: boot option in bits 5-4, sector count high bits in 1-0
-
-std::uint8_t& OptionByte() { return ImageBytes::Side(Module1::cur_drive, kOptionByte); }
 
 QRadioButton* Option(QDialog* dialog, const QString& text, int top) {
     auto* button = new QRadioButton(text, dialog);
@@ -36,17 +32,15 @@ void frmBoot::CreateControls() {
 
 void frmBoot::Event_Open() {
     QRadioButton* const buttons[] = {optOff_, optLoad_, optRun_, optExec_};
-    buttons[(OptionByte() / 16) & 3]->setChecked(true);
+    buttons[Module7::BootOption(Module1::cur_drive)]->setChecked(true);
 }
 
 void frmBoot::cmdOK_Action() {
-    std::uint8_t value = OptionByte() & 0xCF;
-    if (optLoad_->isChecked()) value |= 0x10;
-    else if (optRun_->isChecked()) value |= 0x20;
-    else if (optExec_->isChecked()) value |= 0x30;
-    if (value != OptionByte()) {
-        OptionByte() = value;
-        Module1::gDirty = true;  // a changed option must not be lost without the save question
-    }
+    int option = 0;
+    if (optLoad_->isChecked()) option = 1;
+    else if (optRun_->isChecked()) option = 2;
+    else if (optExec_->isChecked()) option = 3;
+    // A changed option must not be lost without the save question.
+    if (Module7::SetBootOption(Module1::cur_drive, option)) Module1::gDirty = true;
     accept();
 }

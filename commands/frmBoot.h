@@ -5,9 +5,9 @@
 #include "commands/ModalDialog.h"
 
 // "Set Boot Attributes": the boot option (Off, Load, Run, Exec) of side
-// Module1::cur_drive, bits 5-4 of its catalogue byte 262. The dialog reads and
-// writes the byte itself; OK that changes the option marks the image modified
-// (the catalogue's sequence number stays as it is).
+// Module1::cur_drive, read and written through the model (Module7::BootOption);
+// OK that changes the option marks the image modified (the catalogue's
+// sequence number stays as it is).
 class frmBoot : public ModalDialog {
     Q_OBJECT
 public:

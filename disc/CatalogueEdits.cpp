@@ -1,5 +1,7 @@
 #include "disc/CatalogueEdits.h"
 
+#include <algorithm>
+
 #include "disc/Fields.h"
 #include "disc/FreeSpace.h"
 #include "disc/Geometry.h"
@@ -99,6 +101,11 @@ bool DeleteEntry(int drive, int index, bool force) {
     return Delete(drive, index, force, ShownName(drive, index));
 }
 
+int IndexAfterDeletes(int index, const QList<int>& deleted) {
+    if (deleted.contains(index)) return -1;
+    return index - int(std::count_if(deleted.cbegin(), deleted.cend(), [index](int d) { return d < index; }));
+}
+
 bool RenameEntry(int drive, int index, const QString& newName, bool force) {
     return Rename(drive, index, newName, force, ShownName(drive, index));
 }
@@ -106,8 +113,8 @@ bool RenameEntry(int drive, int index, const QString& newName, bool force) {
 void SetEntryAddresses(int drive, int index, const QString& load, const QString& exec) {
     const int o = NameRecordOf(drive, index);
     if (o < 0) return;
-    Records::SetExec(o + 256, Hex::Field18(exec));
-    Records::SetLoad(o + 256, Hex::Field18(load));
+    Records::SetExec(Module7::InfoRecordOf(o), Hex::Field18(exec));
+    Records::SetLoad(Module7::InfoRecordOf(o), Hex::Field18(load));
     Module7::UpdateSequenceNumber(drive);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Edits of a side's catalogue in place: lock, unlock, delete, rename, load and
@@ -21,6 +22,12 @@ void UnlockEntry(int drive, int index);
 // File : " + its list name). The entries behind it move up a slot within their
 // own catalogue; its sectors become free space.
 bool DeleteEntry(int drive, int index, bool force);
+
+// The index entry `index` has once the entries `deleted` are gone, all indexes
+// counted as they were before the first of those deletions: every deletion
+// moves each entry after it one index down (on a Watford side also the whole
+// second catalogue after a deletion in the first). -1 for a deleted entry.
+int IndexAfterDeletes(int index, const QList<int>& deleted);
 
 // True when there is no such entry or the rename was refused (locked, the new
 // name taken, illegal characters, no directory). The lock bit stays.

@@ -1,5 +1,7 @@
 #include "disc/CatalogueRows.h"
 
+#include <algorithm>
+
 #include "disc/Fields.h"
 #include "disc/Geometry.h"
 #include "disc/ImageBytes.h"
@@ -11,7 +13,7 @@ QList<CatalogueRow> CatalogueRows(int drive) {
     const int n = ListedEntries(drive);
     rows.reserve(n);
     for (int i = 0; i < n; ++i) {
-        const int name = Module7::GetDirOffset(drive, i), info = name + 256;
+        const int name = Module7::GetDirOffset(drive, i), info = Module7::InfoRecordOf(name);
         rows.append({i, Module2::GetListName(drive, i), GetFileAttr(name), GetLoad(info), GetExec(info),
                      GetSize(info), GetSector(info)});
     }
@@ -23,6 +25,16 @@ int ListedEntries(int drive) {
     for (int i = 0; i < n; ++i)
         if ((ImageBytes::At(Module7::GetDirOffset(drive, i)) & 127) == 0) return i;  // a NUL name ends the catalogue
     return n;
+}
+
+bool ListsBefore(const CatalogueRow& a, const CatalogueRow& b) {
+    return a.fileName.compare(b.fileName, Qt::CaseSensitive) < 0;
+}
+
+QList<CatalogueRow> ListedRows(int drive) {
+    QList<CatalogueRow> rows = CatalogueRows(drive);
+    std::stable_sort(rows.begin(), rows.end(), ListsBefore);
+    return rows;
 }
 
 }  // namespace Module3

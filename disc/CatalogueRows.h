@@ -19,4 +19,13 @@ QList<CatalogueRow> CatalogueRows(int drive);
 // How many entries those are.
 int ListedEntries(int drive);
 
+// The order the catalogue lists show: ascending by file name, compared code by
+// code with letter case counting ("$.B" before "$.a"); rows of equal names
+// keep their catalogue order.
+bool ListsBefore(const CatalogueRow& a, const CatalogueRow& b);
+
+// CatalogueRows(drive) in that order: the rows as list `drive` shows them, so
+// row k of the list is element k.
+QList<CatalogueRow> ListedRows(int drive);
+
 }  // namespace Module3

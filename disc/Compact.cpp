@@ -40,14 +40,14 @@ bool ReadFiles(int drive, std::vector<File>* files) {
     for (const int index : order) {
         Records::Place place;
         if (!Records::PlaceOf(drive, index, &place)) return false;
-        const int name = Records::NameRecord(drive, place);
+        const int name = Records::NameRecord(drive, place), info = Module7::InfoRecordOf(name);
         File f;
         for (int b = 0; b < 8; ++b) {
             f.records[b] = ImageBytes::At(name + b);
-            f.records[8 + b] = ImageBytes::At(name + 256 + b);
+            f.records[8 + b] = ImageBytes::At(info + b);
         }
-        f.start = Module3::StartSectorOf(name + 256);
-        f.length = Module3::LengthOf(name + 256);
+        f.start = Module3::StartSectorOf(info);
+        f.length = Module3::LengthOf(info);
         f.sectors = Module3::SectorsCovered(f.length);
         files->push_back(f);
     }
@@ -82,12 +82,12 @@ bool LayOut(int drive, bool watford, std::vector<File>& files) {
 }
 
 void WriteSlot(int drive, Records::Place place, const File& f) {
-    const int name = Records::NameRecord(drive, place);
+    const int name = Records::NameRecord(drive, place), info = Module7::InfoRecordOf(name);
     for (int b = 0; b < 8; ++b) {
         ImageBytes::At(name + b) = f.records[b];
-        ImageBytes::At(name + 256 + b) = f.records[8 + b];
+        ImageBytes::At(info + b) = f.records[8 + b];
     }
-    Records::SetStartSector(name + 256, f.newStart);
+    Records::SetStartSector(info, f.newStart);
 }
 
 // Each catalogue in descending order of start sector: the first holds the

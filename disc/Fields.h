@@ -13,6 +13,12 @@ QString GetSize(int info);    // 6 hex digits, top "00" to "03"
 QString GetSector(int info);  // 3 hex digits
 QString GetFileAttr(int name);  // "L" when locked, else " "
 
+// The same texts written into a line: out[0] .. out[5] (out[2] for the sector).
+void PutLoad(int info, QChar* out);
+void PutExec(int info, QChar* out);
+void PutSize(int info, QChar* out);
+void PutSector(int info, QChar* out);
+
 // The same start sector and length as numbers.
 int StartSectorOf(int info);
 int LengthOf(int info);
@@ -32,6 +38,8 @@ QString GetName(int drive, int index);
 // cleared) cut before the first CR and stripped of blanks at both ends, after
 // the directory character and a point.
 QString GetListName(int drive, int index);
+// The same name written to out[0] ..; answers its length, 2 to 9.
+int PutListName(int drive, int index, QChar* out);
 
 // Index of the first entry whose name equals `name` ignoring case, or -1. An
 // entry whose directory character is NUL ends the search.

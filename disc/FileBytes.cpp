@@ -16,7 +16,7 @@ QByteArray FileBytes(int drive, int startSector, qint64 length) {
 }
 
 QByteArray EntryBytes(int drive, int index) {
-    const int info = Module7::GetDirOffset(drive, index) + 256;
+    const int info = Module7::GetInfoOffset(drive, index);
     return FileBytes(drive, Module3::StartSectorOf(info), Module3::LengthOf(info));
 }
 

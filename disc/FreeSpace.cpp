@@ -12,7 +12,7 @@ SectorMarks UsedSectors(int drive, bool includeCatalogue) {
         for (int s = 0; s < Module7::GetRootSector(drive); ++s) marks[s] = true;
     const int entries = Module7::GetNumberOfDirEntries(drive);
     for (int i = 0; i < entries; ++i) {
-        const int info = Module7::GetDirOffset(drive, i) + 256;
+        const int info = Module7::GetInfoOffset(drive, i);
         const int start = StartSectorOf(info);
         const int end = start + SectorsCovered(LengthOf(info));
         for (int s = start; s < end && s < Module1::kSectorsPerSide; ++s) marks[s] = true;

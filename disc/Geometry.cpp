@@ -5,6 +5,14 @@
 using ImageBytes::Side;
 
 namespace Module7 {
+namespace {
+
+constexpr int kSequenceByte = 260;
+constexpr int kOptionByte = 262;  // boot option in bits 5-4, sector count high bits in 1-0
+
+int FromBcd(int b) { return (b >> 4) * 10 + (b & 15); }
+
+}  // namespace
 
 int GetStartSectorOfDrive(int drive) { return ImageBytes::SideBase(drive); }
 
@@ -34,14 +42,24 @@ int GetDirOffset(int drive, int index) {
 }
 
 int GetNumberOfSectors(int drive) {
-    const int n = (Side(drive, 262) & 3) * 256 + Side(drive, 263);
+    const int n = (Side(drive, kOptionByte) & 3) * 256 + Side(drive, 263);
     return n > Module1::kSectorsPerSide ? Module1::kSectorsPerSide : n;
 }
 
+int BootOption(int drive) { return (Side(drive, kOptionByte) >> 4) & 3; }
+
+bool SetBootOption(int drive, int option) {
+    const std::uint8_t value = std::uint8_t((Side(drive, kOptionByte) & 0xCF) | ((option & 3) << 4));
+    if (value == Side(drive, kOptionByte)) return false;
+    Side(drive, kOptionByte) = value;
+    return true;
+}
+
+int SequenceNumber(int drive) { return FromBcd(Side(drive, kSequenceByte)) % 100; }
+
 void UpdateSequenceNumber(int drive) {
-    const int b = Side(drive, 260);
-    const int v = ((b / 16) * 10 + (b & 15) + 1) % 100;
-    Side(drive, 260) = static_cast<std::uint8_t>((v / 10) * 16 + v % 10);
+    const int v = (FromBcd(Side(drive, kSequenceByte)) + 1) % 100;
+    Side(drive, kSequenceByte) = static_cast<std::uint8_t>((v / 10) * 16 + v % 10);
     Module1::gDirty = true;
 }
 

@@ -25,12 +25,32 @@ int GetNumberOfDirEntries(int drive);
 int GetRootSector(int drive);
 
 // Absolute offset of entry index's 8-byte name record; its information record
-// lies 256 bytes further. Entries past the first catalogue's count are in the
-// second one.
+// lies kInfoRecordOffset bytes further. Entries past the first catalogue's
+// count are in the second one.
 int GetDirOffset(int drive, int index);
+
+// An entry's information record lies in the catalogue's second sector, at the
+// same place as its name record in the first.
+constexpr int kInfoRecordOffset = 256;
+inline int InfoRecordOf(int nameRecord) { return nameRecord + kInfoRecordOffset; }
+
+// Absolute offset of entry index's information record.
+inline int GetInfoOffset(int drive, int index) { return InfoRecordOf(GetDirOffset(drive, index)); }
 
 // Sector count from bytes 262-263, at most 800.
 int GetNumberOfSectors(int drive);
+
+// The boot option (0 Off, 1 Load, 2 Run, 3 Exec): bits 5-4 of byte 262.
+int BootOption(int drive);
+
+// Stores the boot option in its two bits, leaving the rest of the byte; false
+// when the side already had that option. Neither the sequence number nor the
+// modified mark changes.
+bool SetBootOption(int drive, int option);
+
+// The sequence (cycle) number 0-99, read from its two BCD digits as they stand
+// (a digit above 9 is not checked).
+int SequenceNumber(int drive);
 
 // Raises the side's BCD sequence number by one (99 wraps to 00) and marks the
 // image modified.

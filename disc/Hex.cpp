@@ -5,14 +5,17 @@
 namespace Hex {
 
 QString Digits(unsigned value, int width) {
-    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
     QString s(std::max(width, 0), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(s.data());
+    PutDigits(value, width, s.data());
+    return s;
+}
+
+void PutDigits(unsigned value, int width, QChar* out) {
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
     for (int i = width - 1; i >= 0; --i) {
-        out[i] = kDigits[value & 15];
+        out[i] = QChar(kDigits[value & 15]);
         value >>= 4;
     }
-    return s;
 }
 
 unsigned Value(const QString& text) {
@@ -33,6 +36,14 @@ unsigned Value(const QString& text) {
 
 unsigned Field18(const QString& text) {
     return (Value(text.mid(0, 2)) & 3u) << 16 | (Value(text.mid(2, 2)) & 0xFFu) << 8 | (Value(text.mid(4, 2)) & 0xFFu);
+}
+
+QString SixDigitText(const QString& text) { return (QStringLiteral("000000") + text).right(6).toUpper(); }
+
+bool IsUpperHex(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+    });
 }
 
 }  // namespace Hex

@@ -14,15 +14,27 @@
 // only then.
 namespace Module2 {
 
-// What an image file's name says it holds: a name with ".DSD" anywhere (any
-// case) is double-sided, else one with ".SSD" or ".IMG" single-sided, else it
-// is no disc image.
+// The one rule for what an image file's name says it holds, for opening and
+// for the *EX audit alike: a name with ".DSD" anywhere (any case) is
+// double-sided, else one with ".SSD" or ".IMG" single-sided, else it is no
+// disc image.
 enum class ImageKind { NotAnImage, SingleSided, DoubleSided };
 ImageKind KindOfName(const QString& fileName);
+
+// The rule in words, for messages: "must hold .ssd, .dsd or .img".
+QString ImageNameRule();
 
 // Loads f by the kind its name says; false with a message in *error when the
 // name is no image's or the file cannot be read.
 bool LoadDiscByName(const Platform::FileRef& f, QString* error = nullptr);
+
+// For listings of many images (the *EX audit): reads only the catalogue
+// sectors of each side the name says the file holds, into the first four
+// sectors of that side, as LoadDiscByName would load them, with the same
+// refusals and messages. The rest of the image buffer and the free-space
+// tables keep what they held, so nothing but the catalogues may be read from
+// it afterwards.
+bool LoadCataloguesByName(const Platform::FileRef& f, QString* error = nullptr);
 
 bool LoadDisc_SSD(const Platform::FileRef& f, QString* error = nullptr);
 bool LoadDisc_DSD(const Platform::FileRef& f, QString* error = nullptr);

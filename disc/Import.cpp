@@ -37,7 +37,7 @@ int FirstFit(int drive, qint64 bytes, bool avoidMark) {
 }
 
 int StartSectorAt(int drive, Records::Place place) {
-    return Module3::StartSectorOf(Records::NameRecord(drive, place) + 256);
+    return Module3::StartSectorOf(Module7::InfoRecordOf(Records::NameRecord(drive, place)));
 }
 
 // Slot of the first entry of a catalogue that starts below sector s, or -1.
@@ -72,12 +72,12 @@ void InsertEntry(int drive, Records::Place place, const QString& name, const Inf
     for (int slot = Records::kSlots - 1; slot > place.slot; --slot)
         Records::CopySlot(drive, place.catalogue, slot - 1, slot);
     Records::CountByte(drive, place.catalogue) += 8;
-    const int o = Records::NameRecord(drive, place);
+    const int o = Records::NameRecord(drive, place), info = Module7::InfoRecordOf(o);
     Records::SetName(o, name, InfFile::IsLocked(values.attr));
-    Records::SetLoad(o + 256, Hex::Field18(values.load));
-    Records::SetExec(o + 256, Hex::Field18(values.exec));
-    Records::SetLength(o + 256, Hex::Field18(values.length));
-    Records::SetStartSector(o + 256, start);
+    Records::SetLoad(info, Hex::Field18(values.load));
+    Records::SetExec(info, Hex::Field18(values.exec));
+    Records::SetLength(info, Hex::Field18(values.length));
+    Records::SetStartSector(info, start);
 }
 
 }  // namespace

@@ -69,9 +69,11 @@ QString LineFor(int drive, int index) {
     for (QChar& c : name)
         if (c.unicode() < 32 || c.unicode() == 127) c = QLatin1Char('_');
     const int o = Module7::GetDirOffset(drive, index);
-    return Line(name, Module3::GetLoad(o + 256), Module3::GetExec(o + 256), Module3::GetSize(o + 256),
-                Module3::GetFileAttr(o));
+    const int info = Module7::InfoRecordOf(o);
+    return Line(name, Module3::GetLoad(info), Module3::GetExec(info), Module3::GetSize(info), Module3::GetFileAttr(o));
 }
+
+QByteArray SideFileText(const QString& line) { return (line + QLatin1Char('\n')).toLatin1(); }
 
 Platform::FileRef SideFileOf(const Platform::FileRef& hostFile) {
     return hostFile.Parent().Child(hostFile.Name() + QStringLiteral(".INF"));

@@ -42,6 +42,10 @@ QString Line(const QString& name, const QString& load, const QString& exec, cons
 // the catalogue's texts.
 QString LineFor(int drive, int index);
 
+// The whole side file a writer puts down for a line: the line in Latin-1 and
+// its LF line end.
+QByteArray SideFileText(const QString& line);
+
 // The side file that a writer puts beside host file `hostFile`: its name + ".INF".
 Platform::FileRef SideFileOf(const Platform::FileRef& hostFile);
 

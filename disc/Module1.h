@@ -31,7 +31,8 @@ constexpr int kMaxGaps = 83;
 constexpr int kRingSize = 32768;
 
 // The open image: both sides of an 80-track double-sided disc, side d at
-// d * kSideSize. Sized by Init() and never reallocated afterwards.
+// d * kSideSize. Sized by Init(); its size never changes, though a load may
+// hand it the block it read the file into, so hold no pointer into it.
 extern std::vector<std::uint8_t> DiscImg;
 
 extern int cur_drive;       // the side the user works on, 0 or 1

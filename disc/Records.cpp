@@ -41,13 +41,13 @@ void CopySlot(int drive, int catalogue, int from, int to) {
     const int dst = NameRecord(drive, {catalogue, to});
     for (int i = 0; i < 8; ++i) {
         At(dst + i) = At(src + i);
-        At(dst + 256 + i) = At(src + 256 + i);
+        At(Module7::InfoRecordOf(dst) + i) = At(Module7::InfoRecordOf(src) + i);
     }
 }
 
 void ClearSlot(int drive, int catalogue, int slot) {
     const int name = NameRecord(drive, {catalogue, slot});
-    for (int i = 0; i < 8; ++i) At(name + i) = At(name + 256 + i) = 0;
+    for (int i = 0; i < 8; ++i) At(name + i) = At(Module7::InfoRecordOf(name) + i) = 0;
 }
 
 void SetLoad(int info, unsigned address) {

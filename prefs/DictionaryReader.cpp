@@ -123,4 +123,25 @@ Value StorageByKey(Storage storage, const std::optional<QString>& key) {
     return v ? *v : Value();
 }
 
+StorageView StorageView::Of(const Value& value) {
+    if (const DictionaryRef* d = value.If<DictionaryRef>()) return StorageView(d->get());
+    if (const ArrayRef* a = value.If<ArrayRef>()) return StorageView(a->get());
+    return {};
+}
+
+int StorageCount(StorageView storage) {
+    if (storage.dictionary) return storage.dictionary->Count();
+    return storage.array ? int(storage.array->items.size()) : 0;
+}
+
+std::optional<QString> StorageKey(StorageView storage, int i) {
+    if (!storage.dictionary || i < 0 || i >= storage.dictionary->Count()) return std::nullopt;
+    return storage.dictionary->KeyAt(i);
+}
+
+Value StorageValue(StorageView storage, int i) {
+    if (i < 0 || i >= StorageCount(storage)) return {};
+    return storage.dictionary ? storage.dictionary->ValueAt(i) : storage.array->items[std::size_t(i)];
+}
+
 }  // namespace XMLDictionary

@@ -50,4 +50,24 @@ void StoreValue(const std::optional<QString>& key, Value value, Storage storage)
 // The value a dictionary holds under key; nil for anything else.
 Value StorageByKey(Storage storage, const std::optional<QString>& key);
 
+// A place values are read from: a dictionary, a list, or nothing.
+struct StorageView {
+    const Dictionary* dictionary = nullptr;
+    const Array* array = nullptr;
+
+    StorageView() = default;
+    StorageView(const Dictionary* d) : dictionary(d) {}
+    StorageView(const Array* a) : array(a) {}
+    StorageView(Storage s) : dictionary(s.dictionary), array(s.array) {}
+    // The dictionary or list a value holds; nothing for any other value.
+    static StorageView Of(const Value& value);
+};
+
+// Entries of a dictionary or items of a list; 0 for nothing.
+int StorageCount(StorageView storage);
+// The key of dictionary entry i (from 0); none for a list or nothing.
+std::optional<QString> StorageKey(StorageView storage, int i);
+// The value of dictionary entry i or list item i (both from 0); nil for nothing.
+Value StorageValue(StorageView storage, int i);
+
 }  // namespace XMLDictionary

@@ -1,8 +1,5 @@
 #include "prefs/DictionaryWriter.h"
 
-
-#include <unordered_set>
-
 #include "platform/SafeWrite.h"
 #include "prefs/ValueText.h"
 
@@ -20,14 +17,6 @@ constexpr int kBase64LineWidth = 45;
 
 QString LineStart(int level) { return u'\n' + QString(level, u'\t'); }
 
-// Appends child to parent on a line of its own at the level; a closing child
-// also gets its end tag on a new line at the same level.
-void AppendIndented(XmlNode& parent, XmlNode child, int level, bool closing) {
-    parent.children.push_back(XmlNode::Text(LineStart(level)));
-    if (closing) child.children.push_back(XmlNode::Text(LineStart(level)));
-    parent.children.push_back(std::move(child));
-}
-
 XmlNode WithText(const char* name, const QString& text) {
     XmlNode e = XmlNode::Element(QLatin1String(name));
     e.children.push_back(XmlNode::Text(text));
@@ -39,88 +28,78 @@ XmlNode Base64Element(const char* name, const QByteArray& bytes, int level) {
     XmlNode e = XmlNode::Element(QLatin1String(name));
     const QString text = QString::fromLatin1(bytes.toBase64());
     for (qsizetype i = 0; i < text.size(); i += kBase64LineWidth)
-        AppendIndented(e, XmlNode::Text(text.mid(i, kBase64LineWidth)), level, false);
+        IndentNode(e, XmlNode::Text(text.mid(i, kBase64LineWidth)), level, false);
     return e;
 }
 
-// One export: remembers every container it has entered, so that one met again
-// is written empty.
-class Writer {
-public:
-    explicit Writer(bool apple) : apple_(apple) {}
-
-    void Entries(const Dictionary& d, XmlNode& node, int depth) {
-        if (!Enter(&d)) return;
-        for (int i = 0; i < d.Count(); ++i) Entry(&d.KeyAt(i), d.ValueAt(i), node, depth);
-    }
-
-    void Items(const Array& a, XmlNode& node, int depth) {
-        if (!Enter(&a)) return;
-        for (const Value& v : a.items) Entry(nullptr, v, node, depth);
-    }
-
-private:
-    bool Enter(const void* container) { return entered_.insert(container).second; }
-
-    void Entry(const QString* key, const Value& value, XmlNode& node, int depth) {
-        if (key) AppendIndented(node, WithText("key", *key), depth, false);
-        bool closing = false;
-        XmlNode element = ValueElement(value, depth, closing);
-        AppendIndented(node, std::move(element), depth, closing);
-    }
-
-    XmlNode ValueElement(const Value& v, int depth, bool& closing) {
-        const auto empty = [](const char* name) { return XmlNode::Element(QLatin1String(name)); };
-        switch (v.Kind()) {
-            case ValueKind::Nil: return empty(apple_ ? "false" : "null");
-            case ValueKind::Boolean: return empty(*v.If<bool>() ? "true" : "false");
-            case ValueKind::Integer: {
-                const qint32 n = v.If<qint32>() ? *v.If<qint32>() : Narrow(*v.If<qint64>());
-                return WithText("integer", QString::number(n));
-            }
-            case ValueKind::Double: return WithText("real", RealText(*v.If<double>()));
-            case ValueKind::Date: return WithText("date", DateText(*v.If<QDateTime>()));
-            case ValueKind::String: return WithText("string", *v.If<QString>());
-            case ValueKind::Colour:
-                if (apple_) return empty("false");
-                return WithText("color", u'#' + QString::number(v.If<Colour>()->value, 16).toUpper());
-            case ValueKind::Dictionary: {
-                XmlNode e = empty("dict");
-                Entries(**v.If<DictionaryRef>(), e, depth + 1);
-                closing = true;
-                return e;
-            }
-            case ValueKind::Array: {
-                XmlNode e = empty("array");
-                Items(**v.If<ArrayRef>(), e, depth + 1);
-                closing = true;
-                return e;
-            }
-            case ValueKind::Bytes: closing = true; return Base64Element("data", *v.If<QByteArray>(), depth);
-            case ValueKind::File:
-                if (apple_) return empty("false");
-                closing = true;
-                return Base64Element("file", v.If<Platform::FileRef>()->Path().toUtf8(), depth);
+// The element of one value at depth; *closing says whether its end tag goes
+// on a line of its own.
+XmlNode ValueElement(const Value& v, EnteredContainers& seen, int depth, bool apple, bool* closing) {
+    const auto empty = [](const char* name) { return XmlNode::Element(QLatin1String(name)); };
+    switch (v.Kind()) {
+        case ValueKind::Nil: return empty(apple ? "false" : "null");
+        case ValueKind::Boolean: return empty(*v.If<bool>() ? "true" : "false");
+        case ValueKind::Integer: {
+            const qint32 n = v.If<qint32>() ? *v.If<qint32>() : Narrow(*v.If<qint64>());
+            return WithText("integer", QString::number(n));
         }
-        return empty(apple_ ? "false" : "null");
+        case ValueKind::Double: return WithText("real", RealText(*v.If<double>()));
+        case ValueKind::Date: return WithText("date", DateText(*v.If<QDateTime>()));
+        case ValueKind::String: return WithText("string", *v.If<QString>());
+        case ValueKind::Colour:
+            if (apple) return empty("false");
+            return WithText("color", u'#' + QString::number(v.If<Colour>()->value, 16).toUpper());
+        case ValueKind::Dictionary:
+        case ValueKind::Array: {
+            XmlNode e = empty(v.Kind() == ValueKind::Dictionary ? "dict" : "array");
+            ParseStorage(StorageView::Of(v), e, seen, depth + 1, apple);
+            *closing = true;
+            return e;
+        }
+        case ValueKind::Bytes: *closing = true; return Base64Element("data", *v.If<QByteArray>(), depth);
+        case ValueKind::File:
+            if (apple) return empty("false");
+            *closing = true;
+            return Base64Element("file", v.If<Platform::FileRef>()->Path().toUtf8(), depth);
     }
-
-    bool apple_;
-    std::unordered_set<const void*> entered_;
-};
+    return empty(apple ? "false" : "null");
+}
 
 }  // namespace
 
+void IndentNode(XmlNode& parent, XmlNode child, int level, bool closing) {
+    parent.children.push_back(XmlNode::Text(LineStart(level)));
+    if (closing) child.children.push_back(XmlNode::Text(LineStart(level)));
+    parent.children.push_back(std::move(child));
+}
+
+void ParseStorage(StorageView storage, XmlNode& node, bool apple) {
+    EnteredContainers seen;
+    ParseStorage(storage, node, seen, 1, apple);
+}
+
+void ParseStorage(StorageView storage, XmlNode& node, EnteredContainers& seen, int depth, bool apple) {
+    const void* container = storage.dictionary ? static_cast<const void*>(storage.dictionary) : storage.array;
+    if (!seen.insert(container).second) return;
+    const int count = StorageCount(storage);
+    for (int i = 0; i < count; ++i) {
+        if (const std::optional<QString> key = StorageKey(storage, i))
+            IndentNode(node, WithText("key", *key), depth, false);
+        bool closing = false;
+        XmlNode element = ValueElement(StorageValue(storage, i), seen, depth, apple, &closing);
+        IndentNode(node, std::move(element), depth, closing);
+    }
+}
+
 XmlNode ExportXML(const Dictionary& d, bool apple) {
-    Writer writer(apple);
     XmlNode root = XmlNode::Element(QLatin1String(apple ? "plist" : "xmldict"));
     root.attributes.emplace_back(QStringLiteral("version"), QLatin1String(apple ? "1.0" : "1.1"));
     if (apple) {
         XmlNode dict = XmlNode::Element(QStringLiteral("dict"));
-        writer.Entries(d, dict, 1);
-        AppendIndented(root, std::move(dict), 0, true);
+        ParseStorage(&d, dict, apple);
+        IndentNode(root, std::move(dict), 0, true);
     } else {
-        writer.Entries(d, root, 1);
+        ParseStorage(&d, root, apple);
     }
     root.children.push_back(XmlNode::Text(LineStart(0)));
     return root;

@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <unordered_set>
+
 #include "platform/FileRef.h"
 #include "prefs/Dictionary.h"
+#include "prefs/DictionaryReader.h"
 #include "prefs/XmlNode.h"
 
 // Writes a dictionary as a dictionary document: the XML declaration, a DOCTYPE
@@ -28,5 +31,18 @@ QString ExportXMLString(const Dictionary& d, bool apple);
 
 // The root element of the document with its layout whitespace.
 XmlNode ExportXML(const Dictionary& d, bool apple);
+
+// The containers one export has entered, so that one met again is written empty.
+using EnteredContainers = std::unordered_set<const void*>;
+
+// Writes the entries of a dictionary (key, then value) or the items of a list
+// into node at depth, nested containers one level deeper. The three-argument
+// form starts an export at depth 1.
+void ParseStorage(StorageView storage, XmlNode& node, bool apple);
+void ParseStorage(StorageView storage, XmlNode& node, EnteredContainers& seen, int depth, bool apple);
+
+// Appends child to parent on a line of its own: a line end and `level` TABs go
+// before it; closing puts the same before its end tag.
+void IndentNode(XmlNode& parent, XmlNode child, int level, bool closing);
 
 }  // namespace XMLDictionary

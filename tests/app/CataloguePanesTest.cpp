@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "disc/CatalogueRows.h"
 #include "disc/ImageFiles.h"
 #include "disc/Module1.h"
 
@@ -56,6 +57,30 @@ TEST_F(MainWindowTest, ListedNamesFollowTheCatalogueBytes) {
     for (const QStringList& row : Rows(0)) names.append(row[0]);
     EXPECT_EQ(names, (QStringList{"$.CR", "$.ZED", "X.", "a.B C"}));
     EXPECT_EQ(window->MsgText(0)->text().left(22), "Drive 0 : 6 files(s), ");
+}
+
+// The list shows the model's order, which is the order the list control's own
+// sort gives: letter case counts, and rows of equal names keep catalogue order.
+TEST_F(MainWindowTest, RowsComeInTheModelsListOrder) {
+    Start();
+    OpenBuilt("order.ssd", [] {
+        Fixture::MakeSide(0, 80, false, {Entry{"b", '$', false, 0, 0, 1, 30}, Entry{"TWIN", '$', false, 0, 0, 1, 29},
+                                         Entry{"B", '$', false, 0, 0, 1, 28}, Entry{"_X", '$', false, 0, 0, 1, 27},
+                                         Entry{"TWIN", '$', true, 0, 0, 1, 26}, Entry{"A", 'a', false, 0, 0, 1, 25},
+                                         Entry{"Z", '!', false, 0, 0, 1, 24}, Entry{"a", '$', false, 0, 0, 1, 23}});
+    });
+    QStringList model;
+    for (const Module3::CatalogueRow& r : Module3::ListedRows(0)) model << r.fileName + "@" + r.sector;
+    const auto shown = [this] {
+        QStringList out;
+        for (const QStringList& row : Rows(0)) out << row[0] + "@" + row[5];
+        return out;
+    };
+    EXPECT_EQ(shown(), (QStringList{"!.Z@018", "$.B@01C", "$.TWIN@01D", "$.TWIN@01A", "$._X@01B",
+                                    "$.a@017", "$.b@01E", "a.A@019"}));
+    EXPECT_EQ(shown(), model);
+    window->lvwDB(0)->sortItems(0, Qt::AscendingOrder);
+    EXPECT_EQ(shown(), model) << "the list control would order the rows differently";
 }
 
 TEST_F(MainWindowTest, EmptySideShowsItsFreeSpaceAndNoSelection) {

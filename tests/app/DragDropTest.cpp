@@ -50,7 +50,7 @@ TEST_F(MainWindowTest, DroppedFilesAreImportedIntoTheListsSide) {
     Drop(1, {tmp.Path("host.bin.INF"), tmp.Path("host.bin"), tmp.Path("plain")});
     EXPECT_TRUE(window->tmrRefresh()->isActive()) << "the lists are refilled after the drop";
     EXPECT_TRUE(window->tmrRefresh()->isSingleShot());
-    QTest::qWait(200);
+    WaitForRefill();
     EXPECT_EQ(Names(1), (QStringList{"$.plain", "W.GAME"}));
     EXPECT_EQ(Rows(1)[1], (QStringList{"W.GAME", "L", "001900", "008023", "00012C", "002"}));
     EXPECT_EQ(Module1::cur_drive, 0) << "side 0, refilled last, has files";
@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, DroppedFilesAreImportedIntoTheListsSide) {
     tmp.Write("first", "1");
     tmp.Write("third", "3");
     Drop(0, {tmp.Path("first"), tmp.Path("OLD"), tmp.Path("third")});
-    QTest::qWait(200);
+    WaitForRefill();
     EXPECT_EQ(Names(0), (QStringList{"$.OLD", "$.first"}));
     EXPECT_EQ(dialogs.MessageTexts(), QStringList{"File $.OLD Already Exists"});
 }
@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, RowsDraggedOntoTheOtherListAreCopiedToItsSide) {
         for (const Platform::FileRef& f : from->onDragRows(from)) paths.append(f.Path());
         return paths;
     }());
-    QTest::qWait(200);
+    WaitForRefill();
     EXPECT_EQ(Names(1), (QStringList{"$.TEXT", "$.THERE", "W.CODE"}));
     for (const QStringList& row : Rows(0)) {
         const int i = Names(1).indexOf(row[0]);

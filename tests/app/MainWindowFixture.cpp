@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include <QFile>
+#include <QTest>
 
 #include "disc/ImageFiles.h"
 #include "disc/Module1.h"
@@ -42,6 +43,10 @@ void MainWindowTest::OpenBuilt(const QString& fileName, const std::function<void
     const bool dsd = fileName.toUpper().contains(QLatin1String(".DSD"));
     ASSERT_TRUE(dsd ? Module2::SaveDisc_DSD(tmp.Ref(fileName)) : Module2::SaveDisc_SSD(tmp.Ref(fileName)));
     ASSERT_TRUE(window->OpenDisc(tmp.Ref(fileName)));
+}
+
+void MainWindowTest::WaitForRefill() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->tmrRefresh()->isActive(); }, 10000));
 }
 
 std::vector<QStringList> MainWindowTest::Rows(int side) {

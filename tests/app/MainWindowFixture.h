@@ -27,6 +27,9 @@ protected:
     // name and opens it in the window.
     void OpenBuilt(const QString& fileName, const std::function<void()>& build);
 
+    // Lets events run until the lists' deferred refill after a drop has run.
+    void WaitForRefill();
+
     // The cells of every row of list `side`, top to bottom.
     static std::vector<QStringList> Rows(int side);
 

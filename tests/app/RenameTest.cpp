@@ -84,6 +84,29 @@ TEST_F(Rename, EscapeAndAnEmptyNameRenameNothing) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// Keys typed into the name reach the window as they are pressed; Escape
+// there ends the rename before the editor closes.
+TEST_F(Rename, KeysInTheEditedNameReachTheWindow) {
+    QStringList keys;
+    QList<bool> done;
+    QObject::connect(window->lvwDB(1), &CatalogueList::CellKeyDown, window,
+            [&](CatalogueList* list, int row, int column, const QString& key) {
+                EXPECT_EQ(list->Index(), 1);
+                EXPECT_EQ(row, 0);
+                EXPECT_EQ(column, 0);
+                keys << key;
+                done << Module1::gDone;
+            });
+    RunRename(1, [](QLineEdit* e, CatalogueList*) {
+        QTest::keyClicks(e, "x");
+        EXPECT_FALSE(Module1::gDone);
+        QTest::keyClick(e, Qt::Key_Escape);
+    });
+    EXPECT_EQ(keys, (QStringList{"x", "\x1b"}));
+    EXPECT_EQ(done, (QList<bool>{false, true})) << "Escape ends the rename as it is pressed";
+    EXPECT_EQ(Names(1), QStringList{"$.BETA"});
+}
+
 TEST_F(Rename, LosingFocusRenamesOnTheSideThatWasEdited) {
     RunRename(1, [this](QLineEdit* e, CatalogueList*) {
         Type(e, "$.GAMMA");

@@ -128,6 +128,14 @@ TEST_F(AuditTest, AFolderWithoutImagesGivesAnEmptyListing) {
     EXPECT_EQ(window->FileCount, 0);
 }
 
+// The walk takes a file by the rule that opening reads its name by.
+TEST_F(AuditTest, AFileThatOpensAsAnImageIsListed) {
+    WriteSmallImage("kept/Backup.ssd.old", "OLD");
+    tmp.Write("kept/ssd", "no marker");
+    EXPECT_EQ(Audit("kept"), PathLines("kept/Backup.ssd.old") + SmallBlock("OLD"));
+    EXPECT_EQ(window->FileCount, 1);
+}
+
 TEST_F(AuditTest, TheProgressWindowCountsImagesAndShowsTheShareListed) {
     WriteChain();
     WriteSmallImage("one/only.ssd", "ONLY");

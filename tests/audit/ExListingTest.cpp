@@ -38,7 +38,7 @@ TEST_F(ExListingTest, HeaderNamesTitleCycleDriveAndBootOption) {
         Fixture::Poke(c.drive, 260, QByteArray(1, c.sequence));
         const QByteArray count = Fixture::Peek(c.drive, 262, 1);  // the option shares its byte with the sector count
         Fixture::Poke(c.drive, 262, QByteArray(1, char(count[0] | c.option << 4)));
-        EXPECT_EQ(ExListing::HeaderLines(c.drive, c.drive * Module1::kSideSize), c.expected)
+        EXPECT_EQ(ExListing::HeaderLines(c.drive), c.expected)
             << c.expected[0].toStdString();
     }
 }
@@ -68,6 +68,15 @@ TEST_F(ExListingTest, FileLinesAreSortedIgnoringCaseInTheExchangeOrder) {
                                            "$.ELITE    L  FF1900  FF801F  001234  010",
                                            "W.PAD         000000  000000  000005  31F",
                                        }));
+}
+
+// Upper-cased, "a" is "A", which comes before "_"; folded to lower case it would come after.
+TEST_F(ExListingTest, LettersSortAsCapitals) {
+    Fixture::MakeSide(0, 80, false, {Entry{"_X", '$', false, 0, 0, 1, 3}, Entry{"a", '$', false, 0, 0, 1, 2},
+                                     Entry{"[", '$', false, 0, 0, 1, 4}, Entry{"Z", '$', false, 0, 0, 1, 5}});
+    QStringList names;
+    for (const QString& line : ExListing::FileLines(0)) names << line.left(9).trimmed();
+    EXPECT_EQ(names, (QStringList{"$.a", "$.Z", "$.[", "$._X"}));
 }
 
 TEST_F(ExListingTest, EveryEntryOfBothWatfordCataloguesIsListed) {

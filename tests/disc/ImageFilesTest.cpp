@@ -191,6 +191,51 @@ TEST_F(ImageFiles, FailedLoadLeavesTheImageAsItWas) {
     }
 }
 
+// One rule reads a name for opening and for the audit: a marker anywhere in
+// the name, any case, ".DSD" first.
+TEST_F(ImageFiles, TheNameSaysWhatAnImageHolds) {
+    using Module2::ImageKind;
+    struct Case { const char* name; ImageKind kind; };
+    for (const Case c : {Case{"GAME.DSD", ImageKind::DoubleSided}, Case{"backup.dsd.old", ImageKind::DoubleSided},
+                         Case{"x.ssd.dsd", ImageKind::DoubleSided}, Case{"disc.Ssd", ImageKind::SingleSided},
+                         Case{"disc.img", ImageKind::SingleSided}, Case{"ssd", ImageKind::NotAnImage},
+                         Case{"notes.txt", ImageKind::NotAnImage}, Case{"disc_ssd", ImageKind::NotAnImage}})
+        EXPECT_EQ(Module2::KindOfName(c.name), c.kind) << c.name;
+
+    // The refusal says the rule, since a name that only holds a marker is accepted.
+    Fixture::MakeSide(0, 80, false, {Entry{"KEEP", '$', false, 0, 0, 300, 2}});
+    const QByteArray before = Image();
+    tmp.Write("notes.txt", "text");
+    QString error;
+    EXPECT_FALSE(Module2::LoadDiscByName(tmp.Ref("notes.txt"), &error));
+    EXPECT_EQ(error, "\"notes.txt\" is not a disc image: its name must hold .ssd, .dsd or .img.");
+    EXPECT_EQ(Image(), before);
+}
+
+// The audit's loader gives each listed side the catalogue sectors the full
+// loader gives it, also from files cut short anywhere.
+TEST_F(ImageFiles, CatalogueLoadsMatchFullLoads) {
+    const QByteArray file = Numbered(Module1::kImageSize);
+    for (const char* name : {"cut.ssd", "cut.dsd"}) {
+        const bool dsd = QString(name).endsWith(".dsd");
+        for (const int size : {0, 100, 262, 263, 264, 1023, 1024, 2560, 2661, 3583, 3584, 204800, 409600}) {
+            SCOPED_TRACE(::testing::Message() << name << " of " << size << " bytes");
+            tmp.Write(name, file.left(size));
+            ASSERT_TRUE(Module2::LoadDiscByName(tmp.Ref(name)));
+            const QByteArray full = Peek(0, 0, 1024) + (dsd ? Peek(1, 0, 1024) : QByteArray());
+            Module1::DiscImg.assign(Module1::kImageSize, 0x5A);  // what an earlier image left behind
+            ASSERT_TRUE(Module2::LoadCataloguesByName(tmp.Ref(name)));
+            EXPECT_EQ(Peek(0, 0, 1024) + (dsd ? Peek(1, 0, 1024) : QByteArray()), full);
+        }
+    }
+    QString error;
+    tmp.Write("notes.txt", "text");
+    EXPECT_FALSE(Module2::LoadCataloguesByName(tmp.Ref("notes.txt"), &error));
+    EXPECT_TRUE(error.endsWith("must hold .ssd, .dsd or .img."));
+    EXPECT_FALSE(Module2::LoadCataloguesByName(tmp.Ref("missing.dsd"), &error));
+    EXPECT_EQ(error, "The disc image \"missing.dsd\" does not exist.");
+}
+
 TEST_F(ImageFiles, FailedSaveReportsAndKeepsTheMark) {
     Module1::gDirty = true;
     QDir(tmp.Path("")).mkdir("taken.dsd");

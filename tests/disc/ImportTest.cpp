@@ -110,7 +110,7 @@ TEST_F(Import, ExportedFilesComeBackAsTheyWere) {
     Fixture::MakeSide(1, 80, false, {Entry{"GAME", 'W', true, 0x31900, 0x38023, 0x5A0, 40}});
     const Platform::FileRef host = Module2::HostFileFor(Platform::FileRef(tmp.Path("")), Module2::GetListName(1, 0));
     tmp.Write(host.Name(), Module1::EntryBytes(1, 0));
-    tmp.Write(InfFile::SideFileOf(host).Name(), (InfFile::LineFor(1, 0) + "\n").toLatin1());
+    tmp.Write(InfFile::SideFileOf(host).Name(), InfFile::SideFileText(InfFile::LineFor(1, 0)));
 
     ASSERT_FALSE(Module2::ImportFile(0, host));
     ASSERT_FALSE(Module2::ImportFile(0, InfFile::SideFileOf(host))) << "the side file itself is passed over";

@@ -1,9 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
 
+#include "PrintToPdf.h"
 #include "ViewerFixture.h"
 #include "pictures/frmModeMenu.h"
 
@@ -12,16 +11,6 @@ using namespace Pictures;
 namespace {
 
 QAction* Item(frmMode* v, const char* name) { return v->Menu()->Item(QString::fromLatin1(name)); }
-
-// Answers the print dialog by printing to a PDF file at `path`.
-std::function<int(QDialog&)> PrintTo(const QString& path) {
-    return [path](QDialog& d) {
-        auto& dialog = dynamic_cast<QPrintDialog&>(d);
-        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog.printer()->setOutputFileName(path);
-        return int(QDialog::Accepted);
-    };
-}
 
 }  // namespace
 
@@ -72,8 +61,7 @@ TEST_F(ViewerTest, PrintMakesOnePageHoldingThePictureAndReportsAFailure) {
     Item(v, "mnuFilePrint")->trigger();
     const QByteArray pdf = tmp.Read("screen.pdf");
     ASSERT_TRUE(pdf.startsWith("%PDF")) << "printed to the file";
-    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1)
-        << "one page";
+    EXPECT_EQ(PdfPages(pdf), 1) << "one page";
     EXPECT_TRUE(pdf.contains("/Subtype /Image")) << "the picture is on it";
     EXPECT_TRUE(dialogs.messages.isEmpty());
 

@@ -172,3 +172,23 @@ TEST(DictionaryReader, FileThatCannotBeReadIsRefused) {
     EXPECT_TRUE(LoadXML(d, tmp.Ref("p.pref")));
     EXPECT_EQ(d.Count(), 5);
 }
+
+// The accessors the writer walks a container with: dictionaries and lists
+// alike, from index 0, and nothing for any other value or index.
+TEST(DictionaryReader, StorageAccessorsTreatDictionariesAndListsAlike) {
+    struct Case { const char* what; Value storage; int count; std::optional<QString> key1; QString value1; };
+    const Case cases[] = {
+        {"dictionary", Values::Dict({{"A", 1}, {"B", QString("two")}}), 2, QString("B"), "string \"two\""},
+        {"list", Values::List({1, QString("two")}), 2, std::nullopt, "string \"two\""},
+        {"no storage", Value(7), 0, std::nullopt, "nil"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StorageView s = StorageView::Of(c.storage);
+        EXPECT_EQ(StorageCount(s), c.count);
+        EXPECT_EQ(StorageKey(s, 1), c.key1);
+        EXPECT_EQ(Describe(StorageValue(s, 1)), c.value1);
+        EXPECT_TRUE(StorageValue(s, c.count).IsNil());
+        EXPECT_TRUE(StorageValue(s, -1).IsNil());
+    }
+}

@@ -1,24 +1,21 @@
-#include "pictures/frmModeMenu.h"
+#include "pictures/PictureFileMenu.h"
 
 #include <QMenu>
 
-frmModeMenu::frmModeMenu(QWidget* parent) : QMenuBar(parent) {
-    setObjectName(QStringLiteral("frmModeMenu"));
-    Untitled0();
-}
-
-void frmModeMenu::Untitled0() {
+PictureFileMenu::PictureFileMenu(const QString& barName, const Captions& captions, QWidget* parent)
+    : QMenuBar(parent) {
+    setObjectName(barName);
     auto* file = new QMenu(QStringLiteral("&File"), this);
     file->setObjectName(QStringLiteral("mnuFile"));
     file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
     addMenu(file);
-    const std::pair<const char*, const char*> items[] = {
-        {"mnuFileSave", "&Save File..."},
-        {"mnuFilePrint", "&Print File"},
-        {"mnuFileClose", "&Close"},
+    const std::pair<const char*, QString> items[] = {
+        {"mnuFileSave", captions.save},
+        {"mnuFilePrint", captions.print},
+        {"mnuFileClose", captions.close},
     };
     for (const auto& [name, caption] : items) {
-        auto* item = new QAction(QString::fromLatin1(caption), file);
+        auto* item = new QAction(caption, file);
         item->setObjectName(QString::fromLatin1(name));
         item->setShortcut(QKeySequence());
         item->setMenuRole(QAction::NoRole);  // stays in this menu on every desktop
@@ -26,7 +23,7 @@ void frmModeMenu::Untitled0() {
     }
 }
 
-QAction* frmModeMenu::Item(const QString& name) const {
+QAction* PictureFileMenu::Item(const QString& name) const {
     const QList<QAction*> all = findChildren<QAction*>(name);
     return all.isEmpty() ? nullptr : all.first();
 }
