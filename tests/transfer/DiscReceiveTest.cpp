@@ -8,6 +8,7 @@
 #include "DiscTransferFixture.h"
 #include "disc/Module1.h"
 #include "transfer/DiscReceive.h"
+#include "transfer/LinkSession.h"
 
 namespace {
 
@@ -215,6 +216,21 @@ TEST_F(DiscReceive, AFileThatCannotBeMadeAsksForNoTrack) {
     EXPECT_TRUE(dialogs.messages[0].text.startsWith("Cannot create " + tmp.Path("no/such/folder/got.ssd")));
     EXPECT_TRUE(Requests().isEmpty());
     EXPECT_EQ(progress.opened, 0);
+}
+
+TEST_F(DiscReceive, ASecondTransferStartedDuringOneIsRefused) {
+    bbc.SetDisc(0, UsedSide(40, 1));
+    bool second = true;
+    progress.onStatus = [&](const QString& text) {
+        if (text != "Receiving Track 3 of Drive 0") return;
+        Platform::FileRef other;
+        second = Module8::RX_DSD(1, other, Ui());
+    };
+    ASSERT_TRUE(Receive(0, false));
+    EXPECT_FALSE(second);
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{Transfer::LinkBusyMessage()});
+    EXPECT_EQ(dialogs.fileAsks.size(), 1) << "the second one asked for no file";
+    EXPECT_TRUE(tmp.Read("got.img") == UsedSide(40, 1));
 }
 
 TEST_F(DiscReceive, WithoutPlayWaveNoSoundIsPlayed) {
