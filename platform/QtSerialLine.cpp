@@ -24,9 +24,13 @@ QtSerialLine::~QtSerialLine() {
     if (port_.isOpen()) Close();
 }
 
-void QtSerialLine::SetPortName(const QString& name) { port_.setPortName(name); }
+void QtSerialLine::SetPortName(const QString& name) {
+    name_ = name;
+    port_.setPortName(name);
+}
 
-QString QtSerialLine::PortName() const { return port_.portName(); }
+// Qt shortens a device path to its last part; the port's name is the path it was given.
+QString QtSerialLine::PortName() const { return name_; }
 
 void QtSerialLine::SetSpeedCode(int code) {
     const int baud = BaudOfSpeedCode(code);

@@ -31,6 +31,7 @@ private:
     void Drain();
 
     QSerialPort port_;
+    QString name_;
     int speedCode_ = kSpeed19200;
 };
 

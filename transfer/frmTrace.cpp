@@ -7,6 +7,7 @@
 
 #include "disc/Module1.h"
 #include "prefs/XMLPreferences.h"
+#include "transfer/OutputArea.h"
 
 namespace {
 
@@ -39,19 +40,7 @@ frmTrace::frmTrace()
     rtbTrace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     rtbTrace_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     rtbTrace_->setFrameShape(QFrame::StyledPanel);
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(13);
-    rtbTrace_->setFont(font);
-    QPalette colours = rtbTrace_->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        colours.setColor(group, QPalette::Text, Qt::black);
-        colours.setColor(group, QPalette::Base, Qt::white);
-    }
-    // The selection shows only while the text area has the focus.
-    colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
-    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    rtbTrace_->setPalette(colours);
+    Transfer::SetOutputLook(*rtbTrace_);
     rtbTrace_->installEventFilter(this);
     Event_Open();
 }

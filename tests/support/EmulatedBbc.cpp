@@ -73,6 +73,12 @@ bool EmulatedBbc::Start(const QByteArray& disc0, const QByteArray& disc1) {
         return false;
     }
     QProcess start;
+    // The emulator runs many times faster than a BBC and its run cap counts
+    // emulated time: the default would end it in the middle of a long group.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(QStringLiteral("BBC_SECONDS")))
+        environment.insert(QStringLiteral("BBC_SECONDS"), QStringLiteral("20000"));
+    start.setProcessEnvironment(environment);
     start.start(QDir(Folder()).filePath(QStringLiteral("start-bbc.sh")), arguments);
     if (!start.waitForFinished(30000) || start.exitCode() != 0) {
         error_ = QStringLiteral("start-bbc.sh failed: %1").arg(QString::fromLocal8Bit(start.readAllStandardError()));

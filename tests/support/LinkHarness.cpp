@@ -30,6 +30,15 @@ Module8::LinkTimeouts LinkHarness::Fast() {
     return t;
 }
 
+Module8::LinkTimeouts LinkHarness::Emulated() {
+    Module8::LinkTimeouts t = Fast();
+    t.replyFirst = 10000;
+    t.replyGap = 300;
+    t.drainSilence = 500;
+    t.drainCeiling = 10000;
+    return t;
+}
+
 void LinkHarness::ResetLink() {
     Module1::RXHead = Module1::RXTail = Module1::RXLen = 0;
     Module1::RXTimeout = false;

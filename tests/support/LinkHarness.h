@@ -18,6 +18,9 @@ public:
     // A tenth of the protocol's waits, but never so short that a busy machine
     // breaks a reply apart: 1 s for a reply, 100 ms between its bytes.
     static Module8::LinkTimeouts Fast();
+    // For the emulated BBC: the protocol's wait for a reply, a little more
+    // between its bytes, and a drain quick enough for a test group.
+    static Module8::LinkTimeouts Emulated();
     // The receive ring empty and every flag of the link cleared.
     static void ResetLink();
 

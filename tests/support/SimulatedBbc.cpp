@@ -105,6 +105,8 @@ struct SimulatedBbc::State {
     qint64 sentInItem = 0;
     qint64 itemStart = 0;
     QByteArray received;
+    QList<qint64> receivedAt;
+    bool uploadMode = false;
     bool quit = false;
     int replies = 0;
     qint64 bytesSent = 0;
@@ -363,9 +365,11 @@ struct SimulatedBbc::State {
                 char buffer[4096];
                 const ssize_t n = ::read(master, buffer, sizeof buffer);
                 std::lock_guard lock(mutex);
+                const qint64 now = Now();
                 for (ssize_t i = 0; i < n; ++i) {
                     received += buffer[i];
-                    Handle(static_cast<unsigned char>(buffer[i]));
+                    receivedAt += now;
+                    if (!uploadMode) Handle(static_cast<unsigned char>(buffer[i]));
                 }
             }
             std::lock_guard lock(mutex);
@@ -454,9 +458,20 @@ QByteArray SimulatedBbc::Received() const {
     return state_->received;
 }
 
+QList<qint64> SimulatedBbc::ReceivedTimes() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->receivedAt;
+}
+
+void SimulatedBbc::SetUploadMode(bool on) {
+    std::lock_guard lock(state_->mutex);
+    state_->uploadMode = on;
+}
+
 void SimulatedBbc::ClearReceived() {
     std::lock_guard lock(state_->mutex);
     state_->received.clear();
+    state_->receivedAt.clear();
 }
 
 bool SimulatedBbc::QuitSeen() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -65,8 +66,13 @@ public:
     // Sends raw bytes after a pause, behind any reply still going out.
     void Send(const QByteArray& bytes, int delayMs = 0);
 
-    // Every byte received from the program so far.
+    // Every byte received from the program so far, and when each came (ms on
+    // the peer's clock).
     QByteArray Received() const;
+    QList<qint64> ReceivedTimes() const;
+    // Upload mode: the BBC's BASIC prompt being typed at, lines are only
+    // recorded, nothing is answered.
+    void SetUploadMode(bool on);
     void ClearReceived();
     // Whether the closing "Q" has come.
     bool QuitSeen() const;

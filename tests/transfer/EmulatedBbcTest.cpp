@@ -31,12 +31,7 @@ protected:
     void SetUp() override {
         if (!skip.isEmpty()) GTEST_SKIP() << skip.toStdString();
         port.SetPortName(bbc->PortPath());
-        Module8::LinkTimeouts t = LinkHarness::Fast();
-        t.replyFirst = 10000;
-        t.replyGap = 300;
-        t.drainSilence = 500;
-        t.drainCeiling = 10000;
-        link = std::make_unique<LinkHarness>(port, t);
+        link = std::make_unique<LinkHarness>(port, LinkHarness::Emulated());
         ASSERT_TRUE(Module8::Send_Char(QByteArray()));  // opens the port
         if (!booted) {
             // The BASIC prompt after the last line of !BOOT.
