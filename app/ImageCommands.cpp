@@ -15,10 +15,10 @@ bool HasDsdName(const Platform::FileRef& f) { return Module2::KindOfName(f.Name(
 
 Platform::FileRef frmMain::ImageFolder() const { return Module1::gsFile.Parent(); }
 
-bool frmMain::QuerySaveChanges() {
+bool frmMain::QuerySaveChanges(bool elsewhere) {
     switch (Platform::Dialog().Ask(QStringLiteral("Save your changes now ?"), QStringLiteral("Changes will be lost"),
                                    Platform::Buttons::YesNoCancel)) {
-        case Platform::Answer::Yes: return DiscSave(Module1::gsFile);
+        case Platform::Answer::Yes: return DiscSave(elsewhere ? Platform::FileRef() : Module1::gsFile);
         case Platform::Answer::No: return true;
         default: return false;
     }
@@ -52,14 +52,22 @@ bool frmMain::DiscSave(const Platform::FileRef& f) {
 }
 
 bool frmMain::OpenDisc(const Platform::FileRef& f) {
+    if (Module2::KindOfName(f.Name()) != Module2::ImageKind::NotAnImage) return OpenDiscAs(f, HasDsdName(f));
     QString error;
-    if (!Module2::LoadDiscByName(f, &error)) {
+    Module2::LoadDiscByName(f, &error);  // refuses the name, saying why
+    Platform::MsgBox(error, QStringLiteral("Open Disc Image"));
+    return false;
+}
+
+bool frmMain::OpenDiscAs(const Platform::FileRef& f, bool doubleSided) {
+    QString error;
+    if (!(doubleSided ? Module2::LoadDisc_DSD(f, &error) : Module2::LoadDisc_SSD(f, &error))) {
         Platform::MsgBox(error, QStringLiteral("Open Disc Image"));
         return false;
     }
     Module1::gsRoot = f.Name();
     Module1::gsFile = f;
-    ShowImage(HasDsdName(f));
+    ShowImage(doubleSided);
     return true;
 }
 

@@ -66,12 +66,15 @@ public:
     // The open image's folder, where file choosers start; none for a new image.
     Platform::FileRef ImageFolder() const;
     // Asks whether to save unsaved changes; false when the user cancelled or
-    // the save did not happen, so the caller must stop.
-    bool QuerySaveChanges();
+    // the save did not happen, so the caller must stop. With elsewhere, a
+    // save asks for a new file rather than writing over the image's own.
+    bool QuerySaveChanges(bool elsewhere = false);
     // Saves to f, or asks for a file when f is none; true when saved.
     bool DiscSave(const Platform::FileRef& f);
     // Opens an image file; true when it was loaded.
     bool OpenDisc(const Platform::FileRef& f);
+    // Opens an image file as one or both sides, whatever its name says.
+    bool OpenDiscAs(const Platform::FileRef& f, bool doubleSided);
     void DiscNew80DSD();
     void DiscNew80DSDWatford();
     void DiscNew80SSD();

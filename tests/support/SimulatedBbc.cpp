@@ -109,6 +109,7 @@ struct SimulatedBbc::State {
     bool uploadMode = false;
     bool quit = false;
     int replies = 0;
+    qint64 bytesSent = 0;
 
     qint64 Now() const { return clock.elapsed(); }
     int Scaled(int ms) const { return std::max(1, int(ms * scale)); }
@@ -341,7 +342,10 @@ struct SimulatedBbc::State {
             if (rate > 0) allowed = std::min(allowed, (Now() - itemStart) * rate / 1000 + 1 - sentInItem);
             if (allowed > 0) {
                 const ssize_t n = ::write(master, item.bytes.constData() + sentInItem, size_t(allowed));
-                if (n > 0) sentInItem += n;
+                if (n > 0) {
+                    sentInItem += n;
+                    bytesSent += n;
+                }
             }
             if (sentInItem < item.bytes.size()) return 1;
             out.pop_front();
@@ -478,6 +482,11 @@ bool SimulatedBbc::QuitSeen() const {
 int SimulatedBbc::RepliesSent() const {
     std::lock_guard lock(state_->mutex);
     return state_->replies;
+}
+
+qint64 SimulatedBbc::BytesSent() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->bytesSent;
 }
 
 bool SimulatedBbc::WaitSent(int ms) const {

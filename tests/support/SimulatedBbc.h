@@ -78,6 +78,8 @@ public:
     bool QuitSeen() const;
     // Replies started (a track packet and its CRC count as one).
     int RepliesSent() const;
+    // Bytes written to the line so far.
+    qint64 BytesSent() const;
     // Waits up to ms until every reply has gone out; true when it has.
     bool WaitSent(int ms) const;
 
