@@ -117,7 +117,7 @@ TEST_F(EmulatedUpload, CancelledUploadsHandTheKeyboardBackEachTime) {
 }
 
 TEST_F(EmulatedUpload, TheProgramIsTypedAt1200BaudAndRuns) {
-    if (!booted) GTEST_SKIP() << "the cancelled uploads did not run first";
+    if (!booted) FAIL() << "the cancelled uploads did not leave the BBC ready";
     const bool real = !program.isEmpty();
     QList<int> speeds;
     EXPECT_EQ(Upload(real ? program : kStandIn, [this, &speeds](int) { speeds << port.SpeedCode(); }),
@@ -135,7 +135,7 @@ TEST_F(EmulatedUpload, TheProgramIsTypedAt1200BaudAndRuns) {
 }
 
 TEST_F(EmulatedUpload, TheConsoleShowsTheCatalogueAndTheBbcErrorText) {
-    if (!booted) GTEST_SKIP() << "the upload did not run first";
+    if (!booted) FAIL() << "the cancelled uploads did not leave the BBC ready";
     if (program.isEmpty())
         GTEST_SKIP() << "the BBC-side program " << ProgramPath().toStdString() << " is not in this checkout";
     Module8::Swallow_Rubbish();
