@@ -18,7 +18,7 @@
 #include "viewer/Disassembly.h"
 #include "viewer/DiscListings.h"
 #include "viewer/HexRows.h"
-#include "viewer/TextPieces.h"
+#include "viewer/TextLines.h"
 #include "viewer/ViewKind.h"
 #include "wordwise/LayOut.h"
 

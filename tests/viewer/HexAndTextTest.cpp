@@ -6,7 +6,7 @@
 
 #include "support/QtPrinters.h"
 #include "viewer/HexRows.h"
-#include "viewer/TextPieces.h"
+#include "viewer/TextLines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "viewer/TextPieces.h"
+#include "viewer/TextLines.h"
 
 namespace Viewer {
 
