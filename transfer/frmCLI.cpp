@@ -13,8 +13,7 @@
 #include "transfer/LinkSession.h"
 #include "transfer/OutputArea.h"
 #include "transfer/StarCommand.h"
-#include "viewer/FindText.h"
-#include "viewer/frmFind.h"
+#include "viewer/FindCommands.h"
 
 namespace {
 
@@ -164,32 +163,17 @@ void frmCLI::RunCommand(const QString& text) {
 }
 
 bool frmCLI::EditFind_Action() {
-    {
-        frmFind dialog(this);
-        Platform::Dialog().RunModal(dialog);
-    }
-    if (!Module1::gDoFind) {
-        fp = -1;
-        return false;
-    }
-    const qsizetype p = Viewer::FindFrom(rtbCLI_->toPlainText(), Module1::gStr, 1);
-    if (p == 0) {
-        fp = -1;
-        Platform::MsgBox(QStringLiteral("Text Not Found"));
-        return false;
-    }
-    ShowMatch(p);
+    const qsizetype p = Viewer::FindWithDialog(this, rtbCLI_->toPlainText());
+    if (p == 0) fp = -1;
+    else ShowMatch(p);
     return false;
 }
 
 bool frmCLI::EditFindNext_Action() {
     if (fp == -1) return false;
-    const qsizetype p = Viewer::FindFrom(rtbCLI_->toPlainText(), Module1::gStr, fp + 1);
-    if (p == 0) {
-        fp = -1;
-        return false;
-    }
-    ShowMatch(p);
+    const qsizetype p = Viewer::FindNextAfter(rtbCLI_->toPlainText(), fp);
+    if (p == 0) fp = -1;
+    else ShowMatch(p);
     return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "disc/Module1.h"
 #include "platform/Dialogs.h"
+#include "viewer/FindCommands.h"
 #include "viewer/FindText.h"
 #include "viewer/frmFind.h"
 #include "viewer/frmView.h"
@@ -24,33 +25,37 @@ int LineAt(const QTextDocument& document, qsizetype at) {
 
 }  // namespace
 
-bool frmView::EditFind_Action() {
+namespace Viewer {
+
+qsizetype FindWithDialog(QWidget* parent, const QString& text) {
     {
-        frmFind dialog(this);
+        frmFind dialog(parent);
         Platform::Dialog().RunModal(dialog);
     }
-    if (!Module1::gDoFind) {
-        fp = -1;
-        return false;
-    }
-    const qsizetype p = Viewer::FindFrom(rtbView_->toPlainText(), Module1::gStr, 1);
-    if (p == 0) {
-        fp = -1;
-        Platform::MsgBox(QStringLiteral("Text Not Found"));
-        return false;
-    }
-    ShowMatch(p);
+    if (!Module1::gDoFind) return 0;
+    const qsizetype p = FindFrom(text, Module1::gStr, 1);
+    if (p == 0) Platform::MsgBox(QStringLiteral("Text Not Found"));
+    return p;
+}
+
+qsizetype FindNextAfter(const QString& text, qsizetype last) {
+    return FindFrom(text, Module1::gStr, last + 1);
+}
+
+}  // namespace Viewer
+
+bool frmView::EditFind_Action() {
+    const qsizetype p = Viewer::FindWithDialog(this, rtbView_->toPlainText());
+    if (p == 0) fp = -1;
+    else ShowMatch(p);
     return false;
 }
 
 bool frmView::EditFindNext_Action() {
     if (fp == -1) return false;
-    const qsizetype p = Viewer::FindFrom(rtbView_->toPlainText(), Module1::gStr, fp + 1);
-    if (p == 0) {
-        fp = -1;
-        return false;
-    }
-    ShowMatch(p);
+    const qsizetype p = Viewer::FindNextAfter(rtbView_->toPlainText(), fp);
+    if (p == 0) fp = -1;
+    else ShowMatch(p);
     return false;
 }
 
