@@ -20,6 +20,31 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
 
 QString DiscPath(const QTemporaryDir& work, int drive) { return work.filePath(QStringLiteral("disc%1.ssd").arg(drive)); }
 
+// MAME removes a memory tap once Lua collects the object that installed it.
+// The emulator's script keeps its tap on the serial ULA in a local of the
+// script's chunk, so a collection during a long run (a program typed in at
+// 1200 baud) drops it, and the BBC's later speed changes never reach the
+// line: the BBC listens at 19200 while the line still delivers at 1200.
+// Holding the tap in a global keeps it for the whole run.
+QByteArray KeepTapsAlive(QByteArray script) {
+    return script.replace("\nlocal tap = ", "\nfennick_kept_tap = ");
+}
+
+// The emulator's scripts in the work folder, its script mended; the firmware
+// stays where it is. Empty when they cannot be put there.
+QString ScriptsIn(const QTemporaryDir& work, QString* error) {
+    const QDir from(EmulatedBbc::Folder());
+    const QString to = work.filePath(QStringLiteral("scripts"));
+    const QByteArray script = ReadAll(from.filePath(QStringLiteral("bbc.lua")));
+    const bool made = QDir().mkpath(to) &&
+                      QFile::copy(from.filePath(QStringLiteral("start-bbc.sh")), to + QStringLiteral("/start-bbc.sh")) &&
+                      QFile::copy(from.filePath(QStringLiteral("stop-bbc.sh")), to + QStringLiteral("/stop-bbc.sh")) &&
+                      QFile::link(from.filePath(QStringLiteral("roms")), to + QStringLiteral("/roms")) &&
+                      !script.isEmpty() && WriteAll(to + QStringLiteral("/bbc.lua"), KeepTapsAlive(script));
+    if (!made) *error = QStringLiteral("cannot copy the emulator's scripts from %1 to %2").arg(from.path(), to);
+    return made ? to : QString();
+}
+
 }  // namespace
 
 EmulatedBbc::~EmulatedBbc() { Stop(); }
@@ -72,6 +97,8 @@ bool EmulatedBbc::Start(const QByteArray& disc0, const QByteArray& disc1) {
         error_ = QStringLiteral("cannot write the disc images");
         return false;
     }
+    scripts_ = ScriptsIn(*work_, &error_);
+    if (scripts_.isEmpty()) return false;
     QProcess start;
     // The emulator runs many times faster than a BBC and its run cap counts
     // emulated time: the default would end it in the middle of a long group.
@@ -79,7 +106,7 @@ bool EmulatedBbc::Start(const QByteArray& disc0, const QByteArray& disc1) {
     if (!environment.contains(QStringLiteral("BBC_SECONDS")))
         environment.insert(QStringLiteral("BBC_SECONDS"), QStringLiteral("20000"));
     start.setProcessEnvironment(environment);
-    start.start(QDir(Folder()).filePath(QStringLiteral("start-bbc.sh")), arguments);
+    start.start(QDir(scripts_).filePath(QStringLiteral("start-bbc.sh")), arguments);
     if (!start.waitForFinished(30000) || start.exitCode() != 0) {
         error_ = QStringLiteral("start-bbc.sh failed: %1").arg(QString::fromLocal8Bit(start.readAllStandardError()));
         return false;
@@ -94,7 +121,7 @@ bool EmulatedBbc::Start(const QByteArray& disc0, const QByteArray& disc1) {
 
 void EmulatedBbc::Stop() {
     if (!work_ || tty_.isEmpty()) return;
-    QProcess::execute(QDir(Folder()).filePath(QStringLiteral("stop-bbc.sh")),
+    QProcess::execute(QDir(scripts_).filePath(QStringLiteral("stop-bbc.sh")),
                       {work_->filePath(QStringLiteral("bbc"))});
     tty_.clear();
 }

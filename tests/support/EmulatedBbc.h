@@ -36,6 +36,7 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> work_;
+    QString scripts_;  // where start-bbc.sh and stop-bbc.sh run from
     QString tty_;
     QString error_;
 };

@@ -134,10 +134,7 @@ TEST_F(EmulatedUpload, TheProgramIsTypedAt1200BaudAndRuns) {
     EXPECT_TRUE(said.contains("UPLOADED42")) << said.toStdString();
 }
 
-// Disabled: after the 1200-baud upload the program does not always answer (about
-// half the runs here); the disc tests run the same program typed in from the boot
-// disc and pass. Run it with --gtest_also_run_disabled_tests while that is found.
-TEST_F(EmulatedUpload, DISABLED_TheConsoleShowsTheCatalogueAndTheBbcErrorText) {
+TEST_F(EmulatedUpload, TheConsoleShowsTheCatalogueAndTheBbcErrorText) {
     if (!booted) FAIL() << "the cancelled uploads did not leave the BBC ready";
     if (program.isEmpty())
         GTEST_SKIP() << "the BBC-side program " << ProgramPath().toStdString() << " is not in this checkout";
