@@ -1,9 +1,10 @@
 // The upload and the console on the emulated BBC Micro: the BBC-side program
-// typed in at 1200 baud after three cancelled uploads, run, and asked for a
-// catalogue and a bad command at 19200 baud. Skipped where MAME, socat or the
-// emulator folder is missing.
+// typed in at 1200 baud after three cancelled uploads, run, asked for a
+// catalogue and a bad command at 19200 baud, then whole discs to and from its
+// drive 0. Skipped where MAME, socat or the emulator folder is missing.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 
@@ -14,7 +15,10 @@
 #include "support/FakeDialogs.h"
 #include "support/LinkHarness.h"
 #include "support/TempFolder.h"
+#include "support/TransferDoubles.h"
 #include "transfer/BasicUpload.h"
+#include "transfer/DiscReceive.h"
+#include "transfer/DiscSend.h"
 #include "transfer/StarCommand.h"
 
 namespace {
@@ -56,8 +60,9 @@ protected:
         keys += "RUN\r";
         for (const char c : keys) boot << QStringLiteral("*FX138,0,%1").arg(int(c));
         boot << "*FX2,1";
+        drive0 = EmulatedBbc::BootDisc(boot);
         bbc = new EmulatedBbc;
-        if (!bbc->Start(EmulatedBbc::BootDisc(boot))) skip = bbc->Error();
+        if (!bbc->Start(drive0)) skip = bbc->Error();
     }
     static void TearDownTestSuite() {
         delete bbc;
@@ -77,6 +82,7 @@ protected:
     static inline QString skip;
     static inline EmulatedBbc* bbc = nullptr;
     static inline QByteArray program;
+    static inline QByteArray drive0;
     static inline bool booted = false;
     FakeDialogs dialogs;
     TempFolder folder;
@@ -161,6 +167,44 @@ TEST_F(EmulatedUpload, TheConsoleShowsTheCatalogueAndTheBbcErrorText) {
     Collected again;
     EXPECT_EQ(Transfer::RunStarCommand("CAT", again).end, Transfer::CommandEnd::Done);
     EXPECT_EQ(again.shown, catalogue.shown);
+}
+
+// An 80-track image for drive 0: a catalogue, then tracks that differ from one
+// another, each a run and a stretch no run-length coding shrinks. Mostly runs:
+// the PC paces a packet a millisecond a byte, so a track of bytes that do not
+// shrink takes three seconds here.
+QByteArray ImageForDriveZero() {
+    QByteArray side = EmulatedBbc::BootDisc({});
+    side.replace(0, 8, "FROM PC ");
+    for (int t = 1; t < 80; ++t) {
+        const QByteArray mixed = Incompressible(64, t);
+        side.replace(t * Module1::kTrackSize, Module1::kTrackSize, QByteArray(Module1::kTrackSize, char(t)));
+        side.replace(t * Module1::kTrackSize + 1000, mixed.size(), mixed);
+    }
+    return side;
+}
+
+TEST_F(EmulatedUpload, AWholeDiscComesFromDriveZeroAndAnotherGoesBackToIt) {
+    if (!booted) FAIL() << "the cancelled uploads did not leave the BBC ready";
+    if (program.isEmpty())
+        GTEST_SKIP() << "the BBC-side program " << ProgramPath().toStdString() << " is not in this checkout";
+    const Transfer::TransferUi ui{[] { return std::make_unique<NoProgressWindow>(); }, [] { return false; }, {}};
+    QElapsedTimer clock;
+    clock.start();
+    dialogs.fileChoices.push_back(folder.Ref(QStringLiteral("drive0.ssd")));
+    Platform::FileRef received;
+    ASSERT_TRUE(Module8::RX_SSD(0, received, ui));
+    EXPECT_TRUE(folder.Read(QStringLiteral("drive0.ssd")) == drive0) << "drive 0 arrives byte for byte";
+
+    const qint64 receiving = clock.restart();
+
+    const QByteArray sent = ImageForDriveZero();
+    dialogs.fileChoices.push_back(folder.Write(QStringLiteral("back.ssd"), sent));
+    ASSERT_TRUE(Module9::TX_DISC(0, 1, ui));
+    std::printf("[ received 80 tracks in %.1f s, sent 80 in %.1f s ]\n", receiving / 1000.0, clock.elapsed() / 1000.0);
+    link.reset();
+    bbc->Stop();  // writes the discs back
+    EXPECT_TRUE(bbc->Disc(0) == sent) << "drive 0 holds what was sent, byte for byte";
 }
 
 }  // namespace
