@@ -422,9 +422,10 @@ def run(args):
         f.write(target)
 
     emu = os.path.join(work, "bbc")
+    scripts = emulator_scripts(args.emulator, os.path.join(work, "scripts"))
     # The emulator runs several times faster than a BBC; its run cap is emulated time.
     env = dict(os.environ, BBC_SECONDS=os.environ.get("BBC_SECONDS", "20000"))
-    tty_path = subprocess.run([os.path.join(args.emulator, "start-bbc.sh"), emu, disc0, disc1],
+    tty_path = subprocess.run([os.path.join(scripts, "start-bbc.sh"), emu, disc0, disc1],
                               check=True, capture_output=True, text=True, env=env).stdout.strip()
     try:
         line = Line(tty_path, args.verbose)
@@ -519,7 +520,7 @@ def run(args):
         line.drain(0.5)
         checks.check(command(line, b"DISC") == b"", "Q ends the program: the line falls silent")
     finally:
-        subprocess.run([os.path.join(args.emulator, "stop-bbc.sh"), emu])
+        subprocess.run([os.path.join(scripts, "stop-bbc.sh"), emu])
 
     with open(disc1, "rb") as f:
         written = f.read()
@@ -540,6 +541,24 @@ def run(args):
         shutil.rmtree(work, ignore_errors=True)
     print("%d passed, %d failed" % (checks.passed, checks.failed))
     return 0 if checks.failed == 0 else 1
+
+
+def emulator_scripts(emulator, to):
+    """The emulator's scripts copied to `to`, the firmware linked. MAME drops a
+    memory tap once Lua collects its handle, and the emulator's script keeps its
+    serial-rate tap in a chunk local: after a long 1200-baud upload the BBC's
+    switch to 19200 would no longer reach the line. The copy keeps it in a global."""
+    os.makedirs(to, exist_ok=True)
+    for name in ("start-bbc.sh", "stop-bbc.sh"):
+        shutil.copy2(os.path.join(emulator, name), os.path.join(to, name))
+    with open(os.path.join(emulator, "bbc.lua"), encoding="utf-8") as f:
+        script = f.read()
+    with open(os.path.join(to, "bbc.lua"), "w", encoding="utf-8") as f:
+        f.write(script.replace("\nlocal tap = ", "\nfennick_kept_tap = "))
+    roms = os.path.join(to, "roms")
+    if not os.path.lexists(roms):
+        os.symlink(os.path.join(os.path.abspath(emulator), "roms"), roms)
+    return to
 
 
 def main():
