@@ -195,7 +195,6 @@ TEST_F(EmulatedUpload, AWholeDiscComesFromDriveZeroAndAnotherGoesBackToIt) {
     Platform::FileRef received;
     ASSERT_TRUE(Module8::RX_SSD(0, received, ui));
     EXPECT_TRUE(folder.Read(QStringLiteral("drive0.ssd")) == drive0) << "drive 0 arrives byte for byte";
-
     const qint64 receiving = clock.restart();
 
     const QByteArray sent = ImageForDriveZero();
