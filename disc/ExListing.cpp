@@ -8,6 +8,7 @@
 #include "disc/CatalogueRows.h"
 #include "disc/Fields.h"
 #include "disc/Geometry.h"
+#include "disc/ImageBytes.h"
 
 namespace ExListing {
 namespace {
@@ -70,11 +71,18 @@ QStringList HeaderLines(int drive) {
                 QLatin1String(".$")};
 }
 
+int ReadEntries(int drive) {
+    const int n = Module3::ListedEntries(drive);  // up to a name beginning with NUL
+    for (int i = 0; i < n; ++i)
+        if ((ImageBytes::At(Module7::GetDirOffset(drive, i)) & 127) == 13) return i;  // cut at its CR, it is empty
+    return n;
+}
+
 QStringList FileLines(int drive) {
     QStringList lines;
-    const int n = Module3::ListedEntries(drive);
-    lines.reserve(n);
-    for (int i = 0; i < n; ++i) {
+    const int read = ReadEntries(drive);
+    lines.reserve(Module7::GetNumberOfDirEntries(drive));
+    for (int i = 0; i < read; ++i) {
         // "NAME     " (never longer), then the fields two blanks apart, built in place.
         const int name = Module7::GetDirOffset(drive, i), info = Module7::InfoRecordOf(name);
         QString line(41, QLatin1Char(' '));
@@ -87,7 +95,12 @@ QStringList FileLines(int drive) {
         Module3::PutSector(info, out + 38);
         lines.append(std::move(line));
     }
+    // Where rows of equal keys end depends on every row the exchange passes,
+    // the empty ones too. Those all come first, and go.
+    const qsizetype unread = Module7::GetNumberOfDirEntries(drive) - read;
+    lines.resize(read + unread);
     SortLines(lines);
+    lines.remove(0, unread);
     return lines;
 }
 

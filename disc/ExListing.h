@@ -14,9 +14,16 @@ namespace ExListing {
 // boot option, directory and library.
 QStringList HeaderLines(int drive);
 
-// One 41-character line per catalogue file of the side (name, lock flag, load
-// and execution address, length, start sector), up to the first entry whose
-// name begins with NUL, sorted by the whole line ignoring letter case.
+// How many entries of the side the listings read: those before the first
+// whose name begins with NUL or CR (bit 7 cleared). The entries after it still
+// count, as empty places.
+int ReadEntries(int drive);
+
+// One 41-character line per entry read (name, lock flag, load and execution
+// address, length, start sector), sorted by the whole line ignoring letter
+// case. The empty places of the entries not read take part in the sort, as
+// in the *EX view, which shows them as empty lines before these; here they
+// are left out.
 QStringList FileLines(int drive);
 
 // The order the listings sort their rows in, as indexes into keys (each row's

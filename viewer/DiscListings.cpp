@@ -14,10 +14,10 @@ namespace {
 
 const QLatin1Char kCr('\r');
 
-// A catalogue the listings count more entries of than they can read (a name
-// beginning with NUL ends the reading) leaves that many empty places.
+// A catalogue the listings count more entries of than they read (a name
+// beginning with NUL or CR ends the reading) leaves that many empty places.
 int UnreadEntries(int drive) {
-    return Module7::GetNumberOfDirEntries(drive) - Module3::ListedEntries(drive);
+    return Module7::GetNumberOfDirEntries(drive) - ::ExListing::ReadEntries(drive);
 }
 
 // A *CAT cell: the "$" files show without their directory, so their names
@@ -29,7 +29,8 @@ struct CatRow {
 
 QList<CatRow> CatRows(int drive) {
     QList<CatRow> rows;
-    for (const Module3::CatalogueRow& r : Module3::CatalogueRows(drive)) {
+    // The catalogue lists go on past a name beginning with CR; the listings stop there.
+    for (const Module3::CatalogueRow& r : Module3::CatalogueRows(drive).first(::ExListing::ReadEntries(drive))) {
         const bool root = r.fileName.startsWith(QLatin1Char('$'));
         rows.append({root ? QLatin1String("  ") + r.fileName.mid(2) : r.fileName, r.attr});
     }

@@ -12,7 +12,8 @@ namespace Viewer {
 QString CatListing(int drive);
 
 // *EX: one line per catalogue file, as the folder audit writes it. Entries
-// after a name beginning with NUL are not read; their empty places sort first.
+// from a name beginning with NUL or CR on are not read; their empty places
+// sort with the rest, which puts them first.
 QString ExListing(int drive);
 
 // The free gaps of the side, first sector and length in sectors, under the

@@ -79,6 +79,22 @@ TEST_F(ExListingTest, LettersSortAsCapitals) {
     EXPECT_EQ(names, (QStringList{"$.a", "$.Z", "$.[", "$._X"}));
 }
 
+// The audit leaves out the places of the entries after a name beginning with
+// NUL or CR, but they take part in the sort: "$.A" ends before "$.a".
+TEST_F(ExListingTest, UnreadEntriesAreLeftOutButSortWithTheRest) {
+    const Entry a{"a", '$', false, 0x1900, 0x8023, 0x100, 10};
+    Entry A = a, gone = a;
+    A.name = "A";
+    gone.name = "GONE";
+    for (const char first : {'\0', '\r'}) {
+        Fixture::MakeSide(0, 80, false, {a, A, gone});
+        Fixture::Poke(0, 8 + 2 * 8, QByteArray(1, first));
+        EXPECT_EQ(ExListing::FileLines(0), (QStringList{"$.A           001900  008023  000100  00A",
+                                                        "$.a           001900  008023  000100  00A"}))
+            << int(first);
+    }
+}
+
 TEST_F(ExListingTest, EveryEntryOfBothWatfordCataloguesIsListed) {
     std::vector<Entry> entries;
     for (int i = 61; i >= 0; --i)

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <string>
+
 #include "disc/Module1.h"
 #include "support/DiscFixture.h"
 #include "viewer/DiscListings.h"
@@ -61,17 +63,37 @@ TEST_F(DiscListingsTest, CatListsNamesTwoToALineWithTheRootDirectoryFirst) {
     }
 }
 
-TEST_F(DiscListingsTest, EntriesAfterANulNameListAsEmptyPlacesFirst) {
-    Fixture::MakeSide(0, 80, false, {File("B", '$', 10), File("A", '$', 11), File("GONE", '$', 12),
-                                     File("HIDDEN", '$', 13)});
-    Fixture::Poke(0, 8 + 2 * 8, QByteArray(1, '\x80'));  // a NUL once bit 7 is cleared
-    const QString empty(19, QLatin1Char(' '));
-    EXPECT_EQ(Viewer::CatListing(0), kHeader0 + empty + empty + "\r"
-                                         "    A                   B               \r"
+// A name beginning with NUL or CR (bit 7 cleared) ends the reading; the
+// entries from there on still count, as empty places that sort first.
+TEST_F(DiscListingsTest, ANameBeginningWithNulOrCrEndsTheReading) {
+    for (const char first : {'\x80', '\x00', '\x0D', '\x8D'}) {
+        Fixture::MakeSide(0, 80, false, {File("B", '$', 10), File("A", '$', 11), File("GONE", '$', 12),
+                                         File("HIDDEN", '$', 13)});
+        Fixture::Poke(0, 8 + 2 * 8, QByteArray(1, first));
+        const QString empty(19, QLatin1Char(' '));
+        const std::string what = "first name byte " + std::to_string(int(uchar(first)));
+        EXPECT_EQ(Viewer::CatListing(0), kHeader0 + empty + empty + "\r"
+                                             "    A                   B               \r"
+                                             "\r")
+            << what;
+        EXPECT_EQ(Viewer::ExListing(0), "\r\r"
+                                        "$.A           001900  008023  000100  00B\r"
+                                        "$.B           001900  008023  000100  00A\r")
+            << what;
+    }
+}
+
+// The unread places sort together with the read rows, so rows of equal keys
+// end in the order the exchange over all of them leaves: "$.A" before "$.a".
+TEST_F(DiscListingsTest, UnreadPlacesTakePartInTheSort) {
+    Fixture::MakeSide(0, 80, false, {File("a", '$', 10), File("A", '$', 10), File("GONE", '$', 12)});
+    Fixture::Poke(0, 8 + 2 * 8, QByteArray(1, '\0'));
+    EXPECT_EQ(Viewer::ExListing(0), "\r"
+                                    "$.A           001900  008023  000100  00A\r"
+                                    "$.a           001900  008023  000100  00A\r");
+    EXPECT_EQ(Viewer::CatListing(0), kHeader0 + QString(19, QLatin1Char(' ')) + "    A               \r"
+                                         "    a               \r"
                                          "\r");
-    EXPECT_EQ(Viewer::ExListing(0), "\r\r"
-                                    "$.A           001900  008023  000100  00B\r"
-                                    "$.B           001900  008023  000100  00A\r");
 }
 
 TEST_F(DiscListingsTest, ListingsReadTheSideAskedFor) {
