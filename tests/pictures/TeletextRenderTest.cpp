@@ -204,6 +204,12 @@ TEST(TeletextPage, MosaicsSeparatedAndHeld) {
     ExpectCell(p, 0, 5, kBlank, kBlueRgb, kBlackRgb, "release shows a space");
   }
   {
+    // Only a mosaic byte met in mosaic mode is held: the letter before the
+    // hold is not, so the first mosaic colour code shows a space.
+    const Picture p = Render(RowOf({0x61, 0x9E, 0x91}));
+    ExpectCell(p, 0, 2, kBlank, kWhiteRgb, kBlackRgb, "a letter is never the held mosaic");
+  }
+  {
     const Picture p = Render(RowOf({0x97, 0x7F, 0x9E, 0x98, 0x7F}));
     ExpectCell(p, 0, 3, kBlank, kBlackRgb, kBlackRgb, "conceal draws the cell in the background");
     ExpectCell(p, 0, 4, G(1, 0x7F), kWhiteRgb, kBlackRgb, "conceal lasts one cell");
