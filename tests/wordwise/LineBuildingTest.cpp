@@ -24,6 +24,8 @@ TEST(LineBuilding, WordWrapAtTheDefaultLength) {
          QByteArray(70, 'a') + " next\r", {QString(70, 'a'), "next", ""}},
         {"no final CR: the last line has no line end",
          "one\rtwo", {"one", "two"}},
+        {"a space in column 1 is no break point: the word after it is cut",
+         "a\r " + QByteArray(80, 'x') + "\r", {"a", " " + QString(69, 'x'), QString(11, 'x'), ""}},
         {"an empty document gives no text", "", {""}},
     };
     for (const Case& c : cases) EXPECT_EQ(Lay(c.doc).lines, c.lines) << c.what;
@@ -69,6 +71,8 @@ TEST(LineBuilding, TabsFillToTheNextStop) {
         {"a bare DT sets all stops back", Cmd("DT5") + Cmd("DT") + "a\xDD" "b\r", "a        b"},
         {"a tab is a break point", Cmd("LL20") + "abcdefghijklmnop\xDDxyzw\r",
          "abcdefghijklmnop   "},
+        {"a tab that fills nothing is no break point", Cmd("LL15") + "abcdefghi\xDDxyzwvuts\r",
+         "abcdefghixyzwvu"},
     };
     for (const Case& c : cases) EXPECT_EQ(Lay(c.doc).lines.value(0), c.firstLine) << c.what;
 }
