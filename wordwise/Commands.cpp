@@ -60,8 +60,9 @@ void Formatter::SubCommand(const Command& command) {
     }
 }
 
-// Carries out the run of display-time commands that belongs to one character.
-void Formatter::ReplayRun(int run) {
+// Carries out the run of display-time commands that belongs to one character,
+// right after that character is displayed.
+void Formatter::EmbeddedCommandSequence(int run) {
     const int saved = InputPointer;
     for (const int start : runs_[std::size_t(run)]) {
         InputPointer = start;

@@ -38,28 +38,28 @@ private:
         int run = -1;
     };
 
-    // Settings, as the embedded commands leave them
-    int LineLength = 70;
-    int PageLength = 66;
-    int TopSpace = 6;
-    int BottomSpace = 6;
-    int HeadingPosition = 2;
-    int FootingPosition = 2;
-    int LineSpacing = 1;
+    // Settings, as DoInit gives them and the embedded commands leave them
+    int LineLength = 0;
+    int PageLength = 0;
+    int TopSpace = 0;
+    int BottomSpace = 0;
+    int HeadingPosition = 0;
+    int FootingPosition = 0;
+    int LineSpacing = 0;
     int Indent = 0;
     int FLValue = 0;
-    int PadCharacter = 124;
-    int PoundSign = 96;
-    std::array<int, 12> TabStops{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110};
+    int PadCharacter = 0;
+    int PoundSign = 0;
+    std::array<int, 12> TabStops{};  // stops 1 to NumTabStops; element 0 is not used
     static constexpr int NumTabStops = 11;
-    int PageNumber = 1;
+    int PageNumber = 0;
     int LineNumber = 0;
 
     // Modes
     bool Justify = false;
     int JustifyDirection = 0;
     bool CentreMode = false;
-    int CentreValue = 1;
+    int CentreValue = 0;
     bool FullyIndentMode = false;
     bool EnablePaging = false;
     bool EnableMessage = false;
@@ -73,13 +73,13 @@ private:
     bool CarryFlag = false;
 
     // Positions and the line under construction
-    int InputPointer = -1;
+    int InputPointer = 0;
     int OutputPointer = 0;
     int CurIndent = 0;
     int TempInputPointer = 0;
     int TempOutputPointer = 0;
-    int HeaderPointer = -1;
-    int FooterPointer = -1;
+    int HeaderPointer = 0;
+    int FooterPointer = 0;
     std::array<Cell, kLastColumn + 1> OutputBuffer{};
     std::vector<std::vector<int>> runs_;  // start-byte positions of each run's commands
 
@@ -87,11 +87,16 @@ private:
     StyledOutput out_;
     QStringList unrecognised_;
 
+    // Every setting, mode and position back to its default, so that nothing
+    // of an earlier layout reaches the next. The registers keep their values:
+    // each routine sets what it reports. (Paging.cpp)
+    void DoInit();
+
     // Embedded commands (Commands.cpp)
     const Command* FindCommand();
     void SubCommand(const Command& command);
     void CommandType1(const Command& command);
-    void ReplayRun(int run);
+    void EmbeddedCommandSequence(int run);
     void SkipCommand();
     void GetNextChar();
     bool GetNumber(int* value) const;

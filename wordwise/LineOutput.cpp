@@ -74,7 +74,7 @@ void Formatter::DisplayOutputBuffer() {
     for (int c = 0; c <= OutputPointer; ++c) {
         const Cell& cell = OutputBuffer[std::size_t(c)];
         if (c > 0) DisplayCharacter(cell.code & 0x7F);
-        if (cell.run >= 0) ReplayRun(cell.run);
+        if (cell.run >= 0) EmbeddedCommandSequence(cell.run);
     }
 }
 

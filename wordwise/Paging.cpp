@@ -7,7 +7,34 @@ namespace WordWise {
 Formatter::Formatter(QByteArray document, Viewer::TextSink& sink)
     : doc_(std::move(document)), out_(sink) {}
 
+void Formatter::DoInit() {
+    EnableMessage = Justify = CentreMode = FullyIndentMode = EnablePaging = false;
+    Indent = 0;
+    JustifyDirection = 0;
+    CentreValue = 1;
+    FLValue = 0;
+    LineLength = 70;
+    PageLength = 66;
+    LineSpacing = 1;
+    CurIndent = 0;
+    TopSpace = BottomSpace = 6;
+    PadCharacter = 124;
+    PoundSign = 96;
+    HeadingPosition = FootingPosition = 2;
+    PageNumber = 1;
+    Underline = DoubleStrike = false;
+    for (int k = 1; k <= NumTabStops; ++k) TabStops[std::size_t(k)] = 10 * k;
+    HeaderPointer = FooterPointer = -1;
+    LineNumber = 0;
+    InputPointer = -1;  // the first byte read is the document's byte 0
+    OutputPointer = 0;
+    OutputBuffer.fill(Cell{});
+    runs_.clear();
+    unrecognised_.clear();
+}
+
 QStringList Formatter::Run() {
+    DoInit();
     for (;;) {
         // Look ahead: the commands of the page's first line act before its
         // header is built (and again when the line is read for real).

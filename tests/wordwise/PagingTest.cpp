@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WordWiseDoc.h"
+#include "wordwise/Formatter.h"
 
 using Doc::Cmd;
 using Doc::Lay;
@@ -144,4 +145,22 @@ TEST(Paging, CentringEndsAtTheFooter) {
     for (int i = 1; i <= 9; ++i) expected << Spaces(34) + "c" + QString::number(i);
     expected << Spaces(33) + "c10";
     EXPECT_EQ(r.lines, expected + Empty(2) + QStringList({"c11", ""}));
+}
+
+TEST(Paging, EveryLayoutStartsFromTheDefaults) {
+    // The first page shows the defaults (tab stops, pad character, pound sign,
+    // line length, page length, page number, plain text); the end changes them all.
+    const QByteArray doc = "`a\xDD" "b|c\r" + QByteArray("word ").repeated(16) + "\r" + Cmd("DF") + Cmd("PP") +
+                           "\r" + Paragraphs("L", 1, 58) + Cmd("LL50") + Cmd("DT5") + Cmd("EP") + Cmd("PN7") +
+                           Cmd("IN3") + Cmd("FL2") + Cmd("PC*") + Cmd("DP35") + Cmd("JO") + Cmd("LS2") +
+                           Cmd("PL20") + Cmd("TS1") + Cmd("BS1") + Cmd("HP0") + Cmd("FP0") + Cmd("DH") + "head\r" +
+                           Cmd("CE9") + "end" + Cmd("US") + Cmd("DS") + "x";
+    Doc::Recorder recorder;
+    WordWise::Formatter formatter(doc, recorder);
+    formatter.Run();
+    const auto first = recorder.pieces;
+    ASSERT_EQ(recorder.Text().split('\r').mid(60, 3), QStringList({"", "", "1"})) << "the first footer";
+    recorder.pieces.clear();
+    formatter.Run();
+    EXPECT_EQ(recorder.pieces, first);
 }
