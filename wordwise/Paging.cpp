@@ -52,6 +52,11 @@ QStringList Formatter::Run() {
             const int status = RegA;
             bool blankLines = false;
             if (ended && status == 254) {
+                // SP n, or a page break (254): RegY counts the CRs owed. The
+                // line's own display can carry out display-time commands stacked
+                // before the SP (US, DS); reading their numbers has a counter of
+                // its own, so RegY keeps the count and SP still gives its n empty
+                // lines (were the digit counter RegY, it would give one).
                 RegY = RegX;
                 DisplayOutputBuffer();
                 blankLines = RegY != 0;

@@ -123,6 +123,8 @@ TEST(Commands, BlankLinesAndPageBreaks) {
         {"SP3 gives three empty lines", "a\r" + Cmd("SP3") + "b\r", {"a", "", "", "", "b", ""}},
         {"SP after text ends the line first", "a" + Cmd("SP2") + "b\r", {"a", "", "", "b", ""}},
         {"SP without a number does nothing", Cmd("SP") + "b\r", {"b", ""}},
+        {"SP right after a display-time command at the line's start still gives its lines",
+         "a\r" + Cmd("US") + Cmd("SP3") + "b\r", {"a", "", "", "", "b", ""}},
         {"BP with paging off does nothing", "a\r" + Cmd("BP") + "b\r", {"a", "b", ""}},
     };
     for (const Case& c : cases) EXPECT_EQ(Lay(c.doc).lines, c.lines) << c.what;
