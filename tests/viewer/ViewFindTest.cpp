@@ -1,5 +1,6 @@
 // Find and Find Next in a text view, through the Find dialog.
 #include <QScrollBar>
+#include <QTest>
 
 #include "ViewFixture.h"
 #include "viewer/frmFind.h"
@@ -77,6 +78,40 @@ TEST_F(ViewFindTest, TextNotFoundOrACancelledDialogLeaveTheSelectionAndStopFindN
     // Each dialog offered the text confirmed last, wholly selected.
     EXPECT_EQ(offered, (QStringList{"", "goto", "MISSING"}));
     EXPECT_EQ(selected, offered);
+}
+
+// The selection shows only while the text area has the focus, and the text
+// area is the window's only control: it has the focus from the start, and
+// again once the Find dialog, which takes it, has gone, even where the desktop
+// then hands the keyboard to another window (as one without a window manager does).
+TEST_F(ViewFindTest, TheTextAreaHasTheFocusSoAMatchShowsSelected) {
+    frmView* view = WithText("first line\rsecond line\r");
+    QPlainTextEdit* area = view->rtbView();
+    EXPECT_EQ(view->focusWidget(), area) << "whenever the window becomes active";
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    EXPECT_TRUE(area->hasFocus());
+
+    dialogs.onModal = [this](QDialog& d) {
+        auto& find = dynamic_cast<frmFind&>(d);
+        find.show();
+        find.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&find));
+        find.txtFind()->setText("second");
+        find.cmdOK_Action();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return int(find.result());
+    };
+    view->EditFind_Action();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area->hasFocus(); })) << "after Find";
+    EXPECT_EQ(area->textCursor().selectedText(), "second");
+    const QImage shown = area->viewport()->grab().toImage();
+    const QRgb highlight = area->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    bool highlighted = false;
+    for (int y = 0; y < shown.height() && !highlighted; ++y)
+        for (int x = 0; x < shown.width() && !highlighted; ++x) highlighted = shown.pixel(x, y) == highlight;
+    EXPECT_TRUE(highlighted) << "the match is drawn selected";
 }
 
 TEST_F(ViewFindTest, FindNextInAnotherViewSearchesForTheTextFoundLast) {
