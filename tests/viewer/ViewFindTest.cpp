@@ -134,16 +134,26 @@ TEST_F(ViewFindTest, AMatchOutOfViewIsScrolledToTheMiddle) {
     const int visible = view->rtbView()->viewport()->height() / view->rtbView()->fontMetrics().lineSpacing();
     ASSERT_GT(visible, 5);
 
+    struct Case {
+        QString find;
+        int top;  // the first visible line afterwards
+        const char* what;
+    };
     const int middle = int(200 - visible / 2.0);
-    ConfirmNext("line 200");
-    view->EditFind_Action();
-    EXPECT_EQ(scroll->value(), middle);
-    ConfirmNext(QString("line %1").arg(middle + 1));  // already in view: no scrolling
-    view->EditFind_Action();
-    EXPECT_EQ(scroll->value(), middle);
-    ConfirmNext("line 002");
-    view->EditFind_Action();
-    EXPECT_EQ(scroll->value(), 0);
+    const Case cases[] = {
+        {"line 200", middle, "below the view"},
+        {QString("line %1").arg(middle + 1), middle, "already in view: no scrolling"},
+        {"line 002", 0, "above the view, near the start"},
+        // The match begins with line 249's line end: its second character is on line 250.
+        {"\nline 250", int(250 - visible / 2.0), "the line of the match's second character"},
+    };
+    for (const Case& c : cases) {
+        ConfirmNext(c.find);
+        view->EditFind_Action();
+        EXPECT_EQ(view->rtbView()->textCursor().selectedText(), QString(c.find).replace('\n', QChar::ParagraphSeparator))
+            << c.what;
+        EXPECT_EQ(scroll->value(), c.top) << c.what;
+    }
 }
 
 }  // namespace
