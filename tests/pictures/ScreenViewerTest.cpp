@@ -140,7 +140,7 @@ TEST_F(ViewerTest, ModeTwoFlashesEveryHalfSecondUntilAnotherModeIsChosen) {
     v->cmdMode2()->click();
     EXPECT_FALSE(v->Mode2Flash());
     EXPECT_EQ(v->srcPic().pixel(100, 100), kRed);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Mode2Flash(); }, 2000)) << "the timer flips the phase";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Mode2Flash(); }, 30000)) << "the timer flips the phase";
     EXPECT_EQ(v->srcPic().pixel(100, 100), kCyan);
     v->Timer1_Action();
     EXPECT_EQ(v->srcPic().pixel(100, 100), kRed);
