@@ -39,13 +39,14 @@ frmAbout::frmAbout() {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About Fennick"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setFixedSize(366, 260);
+    // OK close under the links, as far from the bottom edge as from the right.
+    setFixedSize(366, 170);
 
     staticText2_ = AddLabel(QStringLiteral("BBC Micro disc images"), {25, 65, 172, 18});
     staticText3_ = AddLabel(QStringLiteral("Fennick"), {25, 15, 277, 17});
     lblVersion_ = AddLabel(QStringLiteral("Version"), {25, 40, 277, 16});
     cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setGeometry(256, 230, 90, 26);
+    cmdOK_->setGeometry(256, 124, 90, 26);
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &frmAbout::cmdOK_Action);
     staticText11_ = AddLabel(kMailAddress, {25, 90, 102, 18});

@@ -3,12 +3,15 @@
 // the File menu.
 #include <QMenu>
 
+#include <algorithm>
+
 #include "app/MainWindow.h"
 #include "disc/FileBytes.h"
 #include "disc/HostNames.h"
 #include "disc/Import.h"
 #include "disc/InfFile.h"
 #include "disc/Module1.h"
+#include "platform/Dialogs.h"
 #include "platform/SafeWrite.h"
 #include "platform/SessionFolder.h"
 
@@ -20,8 +23,20 @@ void frmMain::lvwDB_Open(CatalogueList* list) {
 }
 
 void frmMain::lvwDB_DropObject(CatalogueList* list, const QList<Platform::FileRef>& files) {
-    for (const Platform::FileRef& f : files)
-        if (Module2::ImportFile(list->Index(), f)) break;  // refused, with its message: the rest is not tried
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const std::optional<QString> refusal = Module2::ImportOrRefuse(list->Index(), files[i]);
+        if (!refusal) continue;
+        // A refusal ends the drop: say which file it was and that the rest stays out.
+        const auto after = std::count_if(files.cbegin() + i + 1, files.cend(),
+                                         [](const Platform::FileRef& f) { return !Module2::PassedOver(f); });
+        const QString name = files[i].Name();
+        Platform::MsgBox(*refusal + QLatin1String("\n\n") +
+                         (after == 0   ? name + QStringLiteral(" was not imported.")
+                          : after == 1 ? name + QStringLiteral(" and the file dropped after it were not imported.")
+                                       : name + QStringLiteral(" and the %1 files dropped after it were not imported.")
+                                                    .arg(after)));
+        break;
+    }
     // Refill once the drop has ended; drops in quick succession lead to one refill.
     tmrRefresh()->setSingleShot(true);
     tmrRefresh()->start();

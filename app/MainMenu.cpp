@@ -4,6 +4,7 @@
 
 #include "app/Accessors.h"
 #include "app/App.h"
+#include "platform/MenuItems.h"
 
 #include <QMenu>
 
@@ -33,16 +34,13 @@ void AddRow(QMenuBar* bar, const Row& r) {
         else bar->addMenu(menu);
         return;
     }
-    QMenu* parentMenu = FindMenu(bar, QString::fromLatin1(r.parent));
-    auto* action = new QAction(caption, parentMenu);
-    action->setObjectName(name);
-    if (r.kind == Kind::Separator) action->setSeparator(true);
+    QAction* action = Platform::AddMenuItem(FindMenu(bar, QString::fromLatin1(r.parent)), name,
+                                            r.kind == Kind::Separator ? QStringLiteral("-") : caption,
+                                            QString::fromLatin1(r.shortcut));
     if (r.kind == Kind::Option) action->setCheckable(true);
     if (r.kind == Kind::Quit) action->setMenuRole(QAction::QuitRole);
     // Items whose enabling the program decides start disabled.
     if (r.kind == Kind::ManualCommand) action->setEnabled(false);
-    if (r.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(r.shortcut)));
-    parentMenu->addAction(action);
 }
 
 void AddRows(QMenuBar* bar, std::initializer_list<Row> rows) {

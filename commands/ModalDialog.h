@@ -31,8 +31,10 @@ public:
 protected:
     explicit ModalDialog(QWidget* parent) : QDialog(parent) {}
 
-    // Title and fixed size; close and minimise boxes, no maximise box.
+    // Title and fixed size, widened when the caption needs it; close and
+    // minimise boxes, no maximise box.
     void SetUpWindow(const QString& title, int width, int height);
+    void showEvent(QShowEvent* event) override;
     // The two 80 x 26 buttons at their places, bound to the two handlers.
     void CreateButtons(int cancelLeft, int okLeft, int top, const QString& okText);
     // Tab order from the first widget to the last.
@@ -41,4 +43,5 @@ protected:
 private:
     QPushButton* cmdCancel_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
+    int designWidth_ = 0;  // the width the controls were placed for, until they are centred
 };

@@ -17,11 +17,8 @@
 namespace Module2 {
 namespace {
 
-// A refusal: the message is shown and the import answers True.
-bool Refuse(const QString& message) {
-    Platform::MsgBox(message);
-    return true;
-}
+// A refusal: its message.
+std::optional<QString> Refuse(const QString& message) { return message; }
 
 // First sector of the first gap of the side that holds `bytes`, or -1. With
 // avoidMark the file may not start at the Watford mark's sector: a gap there
@@ -82,8 +79,18 @@ void InsertEntry(int drive, Records::Place place, const QString& name, const Inf
 
 }  // namespace
 
+bool PassedOver(const Platform::FileRef& f) {
+    return f.Name().endsWith(QLatin1String(".INF"), Qt::CaseInsensitive) || f.IsFolder();
+}
+
 bool ImportFile(int drive, const Platform::FileRef& f) {
-    if (f.Name().endsWith(QLatin1String(".INF"), Qt::CaseInsensitive) || f.IsFolder()) return false;
+    const std::optional<QString> refusal = ImportOrRefuse(drive, f);
+    if (refusal) Platform::MsgBox(*refusal);
+    return refusal.has_value();
+}
+
+std::optional<QString> ImportOrRefuse(int drive, const Platform::FileRef& f) {
+    if (PassedOver(f)) return std::nullopt;
     if (!f.IsRegularFile()) return Refuse(QStringLiteral("File ") + f.Name() + QStringLiteral(" Is Not A Regular File"));
     const qint64 length = f.Length();
 
@@ -130,7 +137,7 @@ bool ImportFile(int drive, const Platform::FileRef& f) {
 
     Module7::UpdateSequenceNumber(drive);
     Module3::GetFreeSpaceMap(drive);
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace Module2

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 #include "platform/FileRef.h"
 
 // Import of host files onto a side of the open image.
@@ -26,5 +30,12 @@ namespace Module2 {
 // that each catalogue stays in descending order of start sector, a Watford
 // side's second catalogue holding the files above those of the first.
 bool ImportFile(int drive, const Platform::FileRef& f);
+
+// ImportFile without the message box: the refusal's message, or nothing when
+// the file was imported or passed over.
+std::optional<QString> ImportOrRefuse(int drive, const Platform::FileRef& f);
+
+// True for a file that an import passes over without a word: a side file or a folder.
+bool PassedOver(const Platform::FileRef& f);
 
 }  // namespace Module2

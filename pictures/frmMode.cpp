@@ -15,11 +15,6 @@ constexpr int kContentHeight = 585;
 constexpr QRgb kUnusedButtonGrey = 0xff808080;
 constexpr int kFlashMilliseconds = 500;
 
-QFont WithPointSize(QFont f, int size) {
-    f.setPointSize(size);
-    return f;
-}
-
 }  // namespace
 
 frmMode::frmMode(Pictures::ScreenFileSource source, QWidget* parent)
@@ -61,7 +56,6 @@ void frmMode::CreateControls() {
 
     label1_ = new QLabel(QStringLiteral("Mode"), content);
     label1_->setGeometry(130, 528, 63, 20);
-    label1_->setFont(WithPointSize(font(), 13));
     label1_->setTextFormat(Qt::PlainText);
     label1_->setStyleSheet(QStringLiteral("color: black"));
 
@@ -76,7 +70,6 @@ void frmMode::CreatePaletteBox(QWidget* content) {
 
     cmdReset_ = new QPushButton(QStringLiteral("Reset"), frame1_);
     cmdReset_->setGeometry(569 - 312, 549 - 528, 80, 26);
-    cmdReset_->setFont(WithPointSize(font(), 13));
     cmdReset_->setAutoDefault(false);
     connect(cmdReset_, &QPushButton::clicked, this, [this] { cmdReset_Action(); });
 
@@ -93,7 +86,6 @@ void frmMode::CreateModeButtons(QWidget* content) {
     for (const auto& [mode, left] : buttons) {
         auto* button = new QPushButton(QString::number(mode), content);
         button->setGeometry(left, 550, 60, 26);
-        button->setFont(WithPointSize(font(), 13));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, m = mode] { cmdMode_Action(m); });
         cmdMode_[mode] = button;

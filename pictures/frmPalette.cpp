@@ -13,12 +13,6 @@ constexpr std::array<QRgb, 8> kColours{Pictures::kBlack, Pictures::kRed,     Pic
 
 std::uint32_t ToRgb24(QRgb colour) { return colour & 0xffffffu; }
 
-QFont SystemFont13(const QFont& base) {
-    QFont f = base;
-    f.setPointSize(13);
-    return f;
-}
-
 }  // namespace
 
 frmPalette::frmPalette(QWidget* parent) : QDialog(parent) {
@@ -39,7 +33,6 @@ void frmPalette::Layout() {
 void frmPalette::CreateControls() {
     cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel_->setGeometry(120, 144, 80, 26);
-    cmdCancel_->setFont(SystemFont13(font()));
     cmdCancel_->setAutoDefault(false);
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Action(); });
 
@@ -54,7 +47,6 @@ void frmPalette::CreateControls() {
 
     lblRX_ = new QLabel(QStringLiteral("Select New Colour"), this);
     lblRX_->setGeometry(24, 16, 281, 25);
-    lblRX_->setFont(SystemFont13(font()));
     lblRX_->setTextFormat(Qt::PlainText);
 
     setTabOrder(cmdColour_[7], cmdCancel_);

@@ -20,7 +20,7 @@ void SetExecutableFileForTests(const QString& path) { overridePath = path; }
 FileRef PreferencesFolder() {
     if (preferencesOverride) return *preferencesOverride;
     // The generic folder, not the per-application one: the preferences file
-    // lives directly in it, and the store never creates folders.
+    // lives directly in it.
     return FileRef(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 

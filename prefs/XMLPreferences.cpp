@@ -4,6 +4,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
+#include "platform/MakeFolder.h"
 #include "prefs/Dictionary.h"
 #include "prefs/DictionaryReader.h"
 #include "prefs/DictionaryWriter.h"
@@ -68,7 +69,8 @@ void SetPrefBoolean(const QString& key, bool value) { Set(key, value); }
 
 void WritePrefFile() {
     if (NotInitialized()) return;
-    if (!XMLDictionary::SaveXML(*prefs, prefFile, false))
+    // On a new account the preferences folder is not there until something is saved.
+    if (!Platform::MakeFolder(prefFile.Parent()) || !XMLDictionary::SaveXML(*prefs, prefFile, false))
         Show(kCreateHeadline, QStringLiteral("You must call InitPrefFile to initialize the preferences first!"));
 }
 

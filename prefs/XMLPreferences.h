@@ -32,8 +32,8 @@ void SetPrefString(const QString& key, const QString& value);
 void SetPrefInteger(const QString& key, qint32 value);
 void SetPrefBoolean(const QString& key, bool value);
 
-// Replaces the file with every value in memory. A failed write leaves the old
-// file as it was.
+// Replaces the file with every value in memory, making the preferences folder
+// first when it is missing. A failed write leaves the old file as it was.
 void WritePrefFile();
 
 // True, after the not-bound message, while the store is not bound.

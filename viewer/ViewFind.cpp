@@ -46,6 +46,10 @@ qsizetype FindNextAfter(const QString& text, qsizetype last) {
 
 bool frmView::EditFind_Action() {
     const qsizetype p = Viewer::FindWithDialog(this, rtbView_->toPlainText());
+    // The dialog took the keyboard, and a desktop without a window manager does
+    // not give it back; the selection shows only while the text area has it.
+    activateWindow();
+    rtbView_->setFocus();
     if (p == 0) fp = -1;
     else ShowMatch(p);
     return false;

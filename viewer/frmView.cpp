@@ -81,6 +81,8 @@ void frmView::CreateControls() {
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     rtbView_->setPalette(colours);
     setCentralWidget(rtbView_);
+    // The window's only control has the keyboard whenever the window is active.
+    rtbView_->setFocus();
 }
 
 void frmView::AddMenuHandlers() {

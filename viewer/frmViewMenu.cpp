@@ -2,6 +2,8 @@
 
 #include <QMenu>
 
+#include "platform/MenuItems.h"
+
 namespace {
 
 struct Row {
@@ -18,13 +20,9 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption) {
 }
 
 void AddItems(QMenu* menu, std::initializer_list<Row> rows) {
-    for (const Row& r : rows) {
-        auto* item = new QAction(QString::fromLatin1(r.caption), menu);
-        item->setObjectName(QString::fromLatin1(r.name));
-        if (QLatin1String(r.caption) == QLatin1String("-")) item->setSeparator(true);
-        if (r.shortcut) item->setShortcut(QKeySequence(QString::fromLatin1(r.shortcut)));
-        menu->addAction(item);
-    }
+    for (const Row& r : rows)
+        Platform::AddMenuItem(menu, QString::fromLatin1(r.name), QString::fromLatin1(r.caption),
+                              QString::fromLatin1(r.shortcut));
 }
 
 }  // namespace

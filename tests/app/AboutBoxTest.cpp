@@ -51,10 +51,11 @@ TEST_F(MainWindowTest, TheAboutBoxLinksTurnTheApplicationsCursorIntoAFinger) {
 TEST_F(MainWindowTest, TheAboutBoxLabelsStandInTheirPlaces) {
     Start();
     frmAbout* box = AboutBox();
-    EXPECT_EQ(box->size(), QSize(366, 260));
+    // OK sits close under the links, with the same margin below it as at its right.
+    EXPECT_EQ(box->size(), QSize(366, 170));
     struct Case { QWidget* control; QRect place; };
     for (const Case& c : {Case{box->StaticText2(), {25, 65, 172, 18}}, Case{box->StaticText3(), {25, 15, 277, 17}},
-                          Case{box->lblVersion(), {25, 40, 277, 16}}, Case{box->cmdOK(), {256, 230, 90, 26}},
+                          Case{box->lblVersion(), {25, 40, 277, 16}}, Case{box->cmdOK(), {256, 124, 90, 26}},
                           Case{box->StaticText11(), {25, 90, 102, 18}}, Case{box->StaticText12(), {132, 90, 177, 18}}})
         EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
     for (QLabel* label : {box->StaticText2(), box->StaticText3(), box->lblVersion(), box->StaticText11(),

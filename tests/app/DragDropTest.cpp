@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,7 +63,39 @@ TEST_F(MainWindowTest, DroppedFilesAreImportedIntoTheListsSide) {
     Drop(0, {tmp.Path("first"), tmp.Path("OLD"), tmp.Path("third")});
     WaitForRefill();
     EXPECT_EQ(Names(0), (QStringList{"$.OLD", "$.first"}));
-    EXPECT_EQ(dialogs.MessageTexts(), QStringList{"File $.OLD Already Exists"});
+    EXPECT_EQ(dialogs.MessageTexts(),
+              QStringList{"File $.OLD Already Exists\n\nOLD and the file dropped after it were not imported."});
+}
+
+TEST_F(MainWindowTest, ADropStoppedByAFileThatDoesNotFitNamesItAndWhatWasNotImported) {
+    Start();
+    tmp.Write("small", "s");
+    tmp.Write("big", QByteArray(2000, 'b'));  // two sectors are free: it does not fit
+    tmp.Write("next", "n");
+    tmp.Write("next.INF", "$.NEXT     000000 000000 000001   \r\n");
+    tmp.Write("last", "l");
+    QDir(tmp.Path("")).mkdir("folder");
+    const QString noRoom = "Not Enough Free Contiguous Space on Disc\n\n";
+    struct Case {
+        QStringList dropped;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"small", "big", "next", "next.INF", "last"}, noRoom + "big and the 2 files dropped after it were not imported."},
+        // Side files and folders after it are never imported on their own.
+        {{"small", "big", "next.INF", "next", "folder"}, noRoom + "big and the file dropped after it were not imported."},
+        {{"small", "big", "folder"}, noRoom + "big was not imported."},
+    };
+    for (const Case& c : cases) {
+        OpenBuilt("full.ssd", [] { Fixture::MakeSide(0, 40, false, {Entry{"FULL", '$', false, 0, 0, 396 * 256, 2}}); });
+        dialogs.messages.clear();
+        QStringList paths;
+        for (const QString& name : c.dropped) paths.append(tmp.Path(name));
+        Drop(0, paths);
+        WaitForRefill();
+        EXPECT_EQ(Names(0), (QStringList{"$.FULL", "$.small"})) << "stops at the file that does not fit";
+        EXPECT_EQ(dialogs.MessageTexts(), QStringList{c.message});
+    }
 }
 
 TEST(CatalogueListDrop, HandsOnTheDroppedLocalFiles) {

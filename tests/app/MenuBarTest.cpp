@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, TheMenuBarHoldsEveryItemWithItsCaptionShortcutAndCommand)
         QAction* item = frmMainMenu()->Item(name);
         ASSERT_NE(item, nullptr) << row.name;
         const QString caption = QString::fromUtf8(row.caption);
-        if (caption == "-") EXPECT_TRUE(item->isSeparator()) << row.name;
+        if (caption == "-") EXPECT_TRUE(item->isSeparator() && item->text().isEmpty()) << row.name << " shows no text";
         else EXPECT_EQ(item->text(), caption) << row.name;
         EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(row.shortcut))) << row.name;
         EXPECT_EQ(window->HasMenuHandler(name), row.command) << row.name;

@@ -7,6 +7,7 @@
 #include "disc/CatalogueEdits.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QRadioButton>
 #include "disc/Fields.h"
 #include "disc/FreeSpace.h"
@@ -177,7 +178,7 @@ TEST_F(SetFileAddresses, WithoutAChosenRowNoDialogOpens) {
     EXPECT_FALSE(asked);
 }
 
-TEST(ModalDialogs, UseTheApplicationsFontAndShowEveryLabelWhole) {
+TEST(ModalDialogs, UseTheApplicationsFontAndShowEveryLabelAndTheirCaptionWhole) {
     Fixture::ResetImage();  // the boot and title dialogs read the current side
     std::vector<std::unique_ptr<QDialog>> dialogs;
     dialogs.push_back(std::make_unique<frmAddr>());
@@ -193,5 +194,16 @@ TEST(ModalDialogs, UseTheApplicationsFontAndShowEveryLabelWhole) {
             else continue;
             EXPECT_LE(w->sizeHint().width(), w->width()) << title.toStdString() << ": " << text.toStdString();
         }
+        // Title bars draw the caption in bold beside the window menu and the
+        // minimise, maximise and close boxes.
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        EXPECT_GE(dialog->width(), QFontMetrics(bold).horizontalAdvance(title) + 4 * 24) << title.toStdString();
+        // The controls stay in the middle of a window widened for its caption.
+        dialog->show();
+        QRect controls;
+        for (QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) controls |= w->geometry();
+        EXPECT_LE(std::abs(controls.left() - (dialog->width() - 1 - controls.right())), 12) << title.toStdString();
+        dialog->hide();
     }
 }

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ControlText.h"
 #include "disc/Module1.h"
 #include "pictures/ScreenPalettes.h"
 #include "pictures/frmPalette.h"
@@ -22,6 +23,8 @@ TEST(PaletteDialog, EightFixedColoursACancelButtonAndTheLabel) {
     EXPECT_EQ(d.cmdCancel()->text(), "Cancel");
     EXPECT_EQ(d.cmdCancel()->geometry(), QRect(120, 144, 80, 26));
     EXPECT_FALSE(d.cmdCancel()->isDefault());
+    ExpectUsualSizeAndWhole(d.lblRX(), "Select New Colour");
+    ExpectUsualSizeAndWhole(d.cmdCancel(), "Cancel");
     const QRgb colours[] = {kBlack, kRed, kGreen, kYellow, kBlue, kMagenta, kCyan, kWhite};
     for (int k = 0; k < 8; ++k) {
         EXPECT_EQ(d.cmdColour(k)->geometry(), QRect(56 + 56 * (k % 4), 48 + 48 * (k / 4), 41, 33)) << k;

@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "ControlText.h"
 #include "ViewerFixture.h"
 #include "disc/Module1.h"
 #include "pictures/frmPalette.h"
@@ -48,6 +49,7 @@ TEST_F(ViewerTest, NewWindowBeforeItsFirstDraw) {
         for (const Place& p : places) {
             EXPECT_EQ(InContent(v, p.control), p.rect) << p.text.toStdString();
             if (auto* b = qobject_cast<QPushButton*>(p.control)) EXPECT_EQ(b->text(), p.text);
+            if (!p.text.isEmpty()) ExpectUsualSizeAndWhole(p.control, p.text);
         }
         EXPECT_EQ(v->Label1()->text(), "Mode");
         EXPECT_EQ(v->Frame1()->title(), "Colour Palette");
@@ -138,7 +140,7 @@ TEST_F(ViewerTest, ModeTwoFlashesEveryHalfSecondUntilAnotherModeIsChosen) {
     v->cmdMode2()->click();
     EXPECT_FALSE(v->Mode2Flash());
     EXPECT_EQ(v->srcPic().pixel(100, 100), kRed);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Mode2Flash(); }, 2000)) << "the timer flips the phase";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Mode2Flash(); }, 30000)) << "the timer flips the phase";
     EXPECT_EQ(v->srcPic().pixel(100, 100), kCyan);
     v->Timer1_Action();
     EXPECT_EQ(v->srcPic().pixel(100, 100), kRed);

@@ -3,6 +3,7 @@
 // leaves the program and its unsaved image alone.
 #include <QApplication>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include "TeletextCells.h"
@@ -159,9 +160,25 @@ TEST_F(TeletextCommand, AMissingFontClosesTheViewerButNeverTheProgram) {
     Click(0, "$.A");
     TeletextResources noFont(TeletextResources::NoFolder);
     // The viewer opens inside the running event loop; only the test's own
-    // exit code may end that loop.
-    QTimer::singleShot(0, window, [this] { window->FileViewAsTeletext_Action(); });
-    QTimer::singleShot(200, [] { QCoreApplication::exit(42); });
+    // exit code may end that loop. The test ends it once the viewer has come
+    // and gone, after a turn of the loop that handles everything posted until
+    // then (a request to quit, say) before the test's exit is even set up.
+    QTimer whenEventsRun;
+    whenEventsRun.setInterval(0);
+    const QDeadlineTimer giveUp(60000);
+    QObject::connect(&whenEventsRun, &QTimer::timeout, [&] {
+        if (!dialogs.messages.isEmpty() && OpenTeletextViewers().isEmpty()) {
+            whenEventsRun.stop();
+            QMetaObject::invokeMethod(
+                qApp, [] { QTimer::singleShot(0, [] { QCoreApplication::exit(42); }); }, Qt::QueuedConnection);
+        } else if (giveUp.hasExpired()) {
+            QCoreApplication::exit(43);
+        }
+    });
+    QTimer::singleShot(0, window, [&] {
+        window->FileViewAsTeletext_Action();
+        whenEventsRun.start();
+    });
     EXPECT_EQ(QCoreApplication::exec(), 42);
     EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Cannot find Teletext font file teletext.fnt"});
     EXPECT_TRUE(dialogs.questions.isEmpty());

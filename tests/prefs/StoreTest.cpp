@@ -194,8 +194,10 @@ TEST_F(PreferencesStore, WriteThatCannotCreateTheFileSaysSoAndKeepsTheValues) {
     };
     const Case cases[] = {
         {"the file's path is a folder", [](TempFolder& t) { QDir(t.Path("prefs")).mkdir("Fennick.pref"); }, {kParse}},
-        {"the preferences folder is missing",
-         [](TempFolder& t) { Platform::SetPreferencesFolderForTests(t.Ref("absent")); }, {}},
+        {"a file stands where the preferences folder would be made",
+         [](TempFolder& t) { Platform::SetPreferencesFolderForTests(t.Write("taken", "x")); }, {}},
+        {"a file stands above it",
+         [](TempFolder& t) { Platform::SetPreferencesFolderForTests(t.Write("taken", "x").Child("config")); }, {}},
     };
     for (const Case& c : cases) {
         TempFolder t;
@@ -210,7 +212,30 @@ TEST_F(PreferencesStore, WriteThatCannotCreateTheFileSaysSoAndKeepsTheValues) {
         EXPECT_EQ(GetPrefInteger("MainLeft", 0), 9) << c.what;
         EXPECT_EQ(Shown(), QStringList()) << c.what;
     }
-    EXPECT_FALSE(QFileInfo::exists(tmp.Path("absent"))) << "no folder is created";
+}
+
+// A new account: the home folder has no .config yet.
+TEST_F(PreferencesStore, TheFirstWriteOnANewAccountMakesThePreferencesFolder) {
+    const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_CONFIG_HOME");
+    const bool hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    QDir(tmp.Path("")).mkdir("home");
+    qputenv("HOME", QFile::encodeName(tmp.Path("home")));
+    qunsetenv("XDG_CONFIG_HOME");
+    Platform::SetPreferencesFolderForTests(std::nullopt);
+
+    InitPrefFile("Fennick.pref");
+    SetPrefInteger("MainLeft", 7);
+    WritePrefFile();
+    EXPECT_EQ(Shown(), QStringList());
+    EXPECT_TRUE(QFileInfo::exists(tmp.Path("home/.config/Fennick.pref")));
+    EXPECT_EQ(QFileInfo(tmp.Path("home/.config")).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0)
+        << "a private folder";
+    InitPrefFile("Fennick.pref");
+    EXPECT_EQ(GetPrefInteger("MainLeft", 0), 7);
+    EXPECT_EQ(Shown(), QStringList());
+
+    qputenv("HOME", home);
+    if (hadXdg) qputenv("XDG_CONFIG_HOME", xdg);
 }
 
 TEST_F(PreferencesStore, WriteThatFailsHalfwayKeepsTheOldFileWhole) {

@@ -1,5 +1,6 @@
 // Find and Find Next in a text view, through the Find dialog.
 #include <QScrollBar>
+#include <QTest>
 
 #include "ViewFixture.h"
 #include "viewer/frmFind.h"
@@ -79,6 +80,40 @@ TEST_F(ViewFindTest, TextNotFoundOrACancelledDialogLeaveTheSelectionAndStopFindN
     EXPECT_EQ(selected, offered);
 }
 
+// The selection shows only while the text area has the focus, and the text
+// area is the window's only control: it has the focus from the start, and
+// again once the Find dialog, which takes it, has gone, even where the desktop
+// then hands the keyboard to another window (as one without a window manager does).
+TEST_F(ViewFindTest, TheTextAreaHasTheFocusSoAMatchShowsSelected) {
+    frmView* view = WithText("first line\rsecond line\r");
+    QPlainTextEdit* area = view->rtbView();
+    EXPECT_EQ(view->focusWidget(), area) << "whenever the window becomes active";
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    EXPECT_TRUE(area->hasFocus());
+
+    dialogs.onModal = [this](QDialog& d) {
+        auto& find = dynamic_cast<frmFind&>(d);
+        find.show();
+        find.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&find));
+        find.txtFind()->setText("second");
+        find.cmdOK_Action();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return int(find.result());
+    };
+    view->EditFind_Action();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area->hasFocus(); })) << "after Find";
+    EXPECT_EQ(area->textCursor().selectedText(), "second");
+    const QImage shown = area->viewport()->grab().toImage();
+    const QRgb highlight = area->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    bool highlighted = false;
+    for (int y = 0; y < shown.height() && !highlighted; ++y)
+        for (int x = 0; x < shown.width() && !highlighted; ++x) highlighted = shown.pixel(x, y) == highlight;
+    EXPECT_TRUE(highlighted) << "the match is drawn selected";
+}
+
 TEST_F(ViewFindTest, FindNextInAnotherViewSearchesForTheTextFoundLast) {
     frmView* first = WithText("one two");
     frmView* second = WithText("two three two");
@@ -99,16 +134,26 @@ TEST_F(ViewFindTest, AMatchOutOfViewIsScrolledToTheMiddle) {
     const int visible = view->rtbView()->viewport()->height() / view->rtbView()->fontMetrics().lineSpacing();
     ASSERT_GT(visible, 5);
 
+    struct Case {
+        QString find;
+        int top;  // the first visible line afterwards
+        const char* what;
+    };
     const int middle = int(200 - visible / 2.0);
-    ConfirmNext("line 200");
-    view->EditFind_Action();
-    EXPECT_EQ(scroll->value(), middle);
-    ConfirmNext(QString("line %1").arg(middle + 1));  // already in view: no scrolling
-    view->EditFind_Action();
-    EXPECT_EQ(scroll->value(), middle);
-    ConfirmNext("line 002");
-    view->EditFind_Action();
-    EXPECT_EQ(scroll->value(), 0);
+    const Case cases[] = {
+        {"line 200", middle, "below the view"},
+        {QString("line %1").arg(middle + 1), middle, "already in view: no scrolling"},
+        {"line 002", 0, "above the view, near the start"},
+        // The match begins with line 249's line end: its second character is on line 250.
+        {"\nline 250", int(250 - visible / 2.0), "the line of the match's second character"},
+    };
+    for (const Case& c : cases) {
+        ConfirmNext(c.find);
+        view->EditFind_Action();
+        EXPECT_EQ(view->rtbView()->textCursor().selectedText(), QString(c.find).replace('\n', QChar::ParagraphSeparator))
+            << c.what;
+        EXPECT_EQ(scroll->value(), c.top) << c.what;
+    }
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ QList<Item> Items(const frmView* view) {
     QList<Item> items;
     for (const QAction* top : view->menuBar()->actions())
         for (const QAction* a : top->menu()->actions())
-            items.append({top->text(), a->objectName(), a->isSeparator() ? "-" : a->text(),
+            // "-" stands for a separator, which shows no text of its own.
+            items.append({top->text(), a->objectName(),
+                          a->isSeparator() ? (a->text().isEmpty() ? "-" : "separator " + a->text()) : a->text(),
                           a->shortcut().toString()});
     return items;
 }

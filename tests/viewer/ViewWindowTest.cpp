@@ -119,6 +119,37 @@ TEST_F(ViewWindowTest, HexAndTextViewsNameTheirFileAndShowItFromTheTop) {
     EXPECT_EQ(Open(Viewer::kText, FileOf(text))->rtbView()->toPlainText(), QString("10 REM\n") + QChar(0) + "x\n");
 }
 
+TEST_F(ViewWindowTest, AViewScrolledWhileItFillsShowsItsFirstLineOnceFilled) {
+    // The user scrolls to the end each time the filling view lets events run.
+    // A view that fills faster than events are let run is tried again larger.
+    for (qsizetype size = 64 * 1024; size <= 4 * 1024 * 1024; size *= 4) {
+        auto* view = new frmView;
+        view->Tag = Viewer::kHex;
+        view->File = FileOf(QByteArray(size, 'x'));
+        view->show();
+        QScrollBar* scroll = view->rtbView()->verticalScrollBar();
+        bool scrolled = false;
+        QTimer whenEventsRun;
+        whenEventsRun.setInterval(0);
+        QObject::connect(&whenEventsRun, &QTimer::timeout, [&] {
+            if (scroll->maximum() == 0) return;
+            scroll->setValue(scroll->maximum());
+            scrolled = true;
+        });
+        whenEventsRun.start();
+        view->Show_File();
+        whenEventsRun.stop();
+        if (!scrolled) {
+            view->close();
+            continue;
+        }
+        EXPECT_GT(scroll->maximum(), 0);
+        EXPECT_EQ(scroll->value(), 0);
+        return;
+    }
+    FAIL() << "no view let events run once it had text";
+}
+
 TEST_F(ViewWindowTest, AViewWhoseWindowClosesWhileItFillsStopsWritingAndTheWindowGoes) {
     auto* view = new frmView;
     view->Tag = Viewer::kHex;
