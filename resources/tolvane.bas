@@ -8,7 +8,11 @@
 80 REM &6A00-&7B81 packet: 2 length bytes and up to 4480
 90 REM &7B90 OSWORD &7F block, &7BA0 clock, &7BB0 OSGBPB
 100 REM &7C00-&7FFF mode 7 screen; zero page &70-&86
-110 MODE 7:HIMEM=&5C00
+110 PROCfx(181,1):PROCfx(2,2):PROCfx(21,1):PROCfx(7,8):PROCfx(8,8)
+112 REM Listens at 19200 from here on: a command sent while the
+114 REM program prepares waits in the RS423 buffer; bytes the
+116 REM speed change garbles are skipped before a command
+118 MODE 7:HIMEM=&5C00
 120 PROCinit
 130 ON ERROR GOTO 250
 140 REM One command a line from the PC, ESCAPE key ends
@@ -140,13 +144,15 @@
 1400 .drn LDA #30:STA tl:LDA #0:STA tl+1
 1410 .dr1 JSR rdb:BCC dr1:RTS
 1420 \ gln, a line up to CR, LF ignored, ESC x drops it,
-1430 \ Q first is at once; A=0 waits, else A cs a byte
+1430 \ Q first is at once; A=0 waits, else A cs a byte;
+1435 \ a command (A=0) starts at its first * G g or N
 1440 .gln STA gt:LDA #0:STA ln:STA ovf:LDA #50:LDX gt:BEQ g1:TXA
 1450 .g1 STA tl:LDA #0:STA tl+1
 1460 .g2 JSR rdb:BCC g4:LDA gt:BNE g3:BIT &FF:BPL g2
 1470 .g3 LDA #13:STA lb:RTS
 1480 .g4 CMP #13:BEQ g9:CMP #10:BEQ g2:CMP #27:BEQ g8
-1490 LDX ln:BNE g5:CMP #81:BNE g5:STA lb:LDA #13:STA lb+1:RTS
+1490 LDX ln:BNE g5:CMP #81:BNE gk:STA lb:LDA #13:STA lb+1:RTS
+1495 .gk LDY gt:BNE g5:CMP #42:BEQ g5:CMP #71:BEQ g5:CMP #103:BEQ g5:CMP #78:BNE g2
 1500 .g5 CPX #250:BCS g6:STA lb,X:INC ln:BNE g2
 1510 .g6 STX ovf:BCS g2
 1520 .g8 JSR rdb
@@ -213,6 +219,9 @@
 2130 .ou2 RTS
 2140 ]
 2150 NEXT
-2160 PROCfx(7,8):PROCfx(8,8):PROCfx(2,2):PROCfx(181,1):PROCfx(3,0):PROCfx(21,1)
+2152 REM Assembling writes nowhere below &5C00; past the code's
+2154 REM room it reaches only buffers that hold nothing yet
+2156 IF P%>lb THEN PROCend:PRINT "Tolvane cannot run: its code ends at &";~P%;" over its buffers at &";~lb:END
+2160 PROCfx(3,0)
 2170 PRINT "Line at 19200 baud. ESCAPE ends."
 2180 ENDPROC
