@@ -1,4 +1,4 @@
-#include "commands/ModalDialog.h"
+#include "platform/ModalDialog.h"
 
 void ModalDialog::SetUpWindow(const QString& title, int width, int height) {
     setWindowTitle(title);
