@@ -93,7 +93,7 @@ public:
 #undef FENNICK_COMMAND_HANDLER
     bool FileViewAsWordwise_Action(int index);
 
-    // The *EX audit of a folder tree (commands/ExAudit.cpp, commands/ExShow.cpp).
+    // The *EX audit of a folder tree (app/ExAudit.cpp, app/ExShow.cpp).
     int FileCount = 0;                   // images the walk has found
     QList<Platform::FileRef> FileList;   // those images, in the order the walk met them
     ListingFile* TraceFile = nullptr;    // the listing while an audit writes it

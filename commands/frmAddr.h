@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "commands/ModalDialog.h"
+#include "platform/ModalDialog.h"
 
 // "Set File Addresses": the load and execution address of one file, handed in
 // and back through Module1::a_load, a_exec and a_change. The caller fills the

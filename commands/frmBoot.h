@@ -2,7 +2,7 @@
 
 #include <QRadioButton>
 
-#include "commands/ModalDialog.h"
+#include "platform/ModalDialog.h"
 
 // "Set Boot Attributes": the boot option (Off, Load, Run, Exec) of side
 // Module1::cur_drive, read and written through the model (Module7::BootOption);

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "commands/ModalDialog.h"
+#include "platform/ModalDialog.h"
 
 // "Set Disc Title": the title of side Module1::cur_drive. OK hands the text to
 // Module2::SetTitle, which stores it or shows why not; the dialog closes

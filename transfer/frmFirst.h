@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "commands/ModalDialog.h"
+#include "platform/ModalDialog.h"
 #include "transfer/BasicUpload.h"
 
 // "Send Basic Program": tells the user how to prepare the BBC, and on Go types

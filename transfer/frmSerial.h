@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QStringList>
 
-#include "commands/ModalDialog.h"
+#include "platform/ModalDialog.h"
 
 namespace Platform {
 class SerialLine;

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "commands/ModalDialog.h"
+#include "platform/ModalDialog.h"
 
 // "Find": asks for the text to search for. It hands its answer over through
 // Module1::gStr (the text confirmed last, for every window's Find and Find

@@ -8,9 +8,9 @@
 
 #include <optional>
 
-#include "viewer/TextSink.h"
 #include "viewer/ViewedFile.h"
 #include "viewer/frmViewMenu.h"
+#include "wordwise/TextSink.h"
 
 #define FENNICK_VIEW_MENU_ITEMS(X)                                                                      \
     X(EditMenu) X(EditSelectAll) X(UntitledSeparator0) X(EditClear) X(EditPaste) X(EditCopy) X(EditCut) \

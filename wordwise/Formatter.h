@@ -7,10 +7,10 @@
 #include <array>
 #include <vector>
 
-#include "viewer/TextSink.h"
 #include "wordwise/CommandTable.h"
 #include "wordwise/Document.h"
 #include "wordwise/StyledOutput.h"
+#include "wordwise/TextSink.h"
 
 namespace WordWise {
 

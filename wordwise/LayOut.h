@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "viewer/TextSink.h"
+#include "wordwise/TextSink.h"
 
 // What the text view needs to show a file as a WordWise document.
 namespace WordWise {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "viewer/TextSink.h"
+#include "wordwise/TextSink.h"
 
 namespace WordWise {
 

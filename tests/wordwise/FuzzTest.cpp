@@ -11,8 +11,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "viewer/TextSink.h"
 #include "wordwise/LayOut.h"
+#include "wordwise/TextSink.h"
 
 namespace {
 

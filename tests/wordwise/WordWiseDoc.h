@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "viewer/TextSink.h"
+#include "wordwise/TextSink.h"
 
 // Readable failures: texts printed with CR shown as \r.
 inline void PrintTo(const QString& s, std::ostream* os) {

@@ -7,7 +7,7 @@
 
 #include "platform/Dialogs.h"
 
-// The small modal dialogs of the disc commands: a fixed window in the
+// The small modal dialogs the windows share: a fixed window in the
 // application's font, like the main window, with a Cancel and an OK button,
 // controls placed by pixel,
 // run through the dialog seam. OK is the default button (Return presses it);

@@ -1,4 +1,4 @@
-#include "commands/ModalDialog.h"
+#include "platform/ModalDialog.h"
 
 #include <QApplication>
 #include <QFontMetrics>
