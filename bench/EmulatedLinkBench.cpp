@@ -47,21 +47,22 @@ constexpr double kLineRate = 1920.0;  // bytes a second at 19,200 baud
 // Times the BBC's own disc work in centiseconds of its clock: ten reads and
 // ten writes of a whole track (the same bytes written back), each after a
 // pause of up to 0.2 s so the disc is anywhere in its turn, then four reads
-// after 3 s idle (the drive's motor may have stopped). Prints one line to
+// and four writes after 3 s idle (the drive's motor stops after two seconds
+// idle and takes more than a second to start again). Prints one line to
 // the serial line at 19200 baud (a byte or two of noise may come before it,
 // as the line changes speed).
 const char* const kFloorProgram[] = {
-    "10 DIM B% 2600,O% 16:D%=0:R%=0:W%=0:I%=0:N%=10",
+    "10 DIM B% 2600,O% 16:D%=0:R%=0:W%=0:I%=0:J%=0:N%=10",
     "20 FOR T%=40 TO 39+N%",
     "30 PROCw(RND(20)):Z%=TIME:PROCd(&53,T%):R%=R%+TIME-Z%",
     "40 PROCw(RND(20)):Z%=TIME:PROCd(&4B,T%):W%=W%+TIME-Z%",
     "50 NEXT",
-    "60 FOR T%=50 TO 53:PROCw(300):Z%=TIME:PROCd(&53,T%):I%=I%+TIME-Z%:NEXT",
+    "60 FOR T%=50 TO 53:PROCw(300):Z%=TIME:PROCd(&53,T%):I%=I%+TIME-Z%:PROCw(300):Z%=TIME:PROCd(&4B,T%):J%=J%+TIME-Z%:NEXT",
     "70 *FX7,8",
     "80 *FX8,8",
     "85 PROCw(50)",
     "90 *FX3,1",
-    "100 PRINT \"FLOOR READ \";R%*10/N%;\" WRITE \";W%*10/N%;\" IDLEREAD \";I%*10/4;\" END\"",
+    "100 PRINT \"FLOOR READ \";R%*10/N%;\" WRITE \";W%*10/N%;\" IDLEREAD \";I%*10/4;\" IDLEWRITE \";J%*10/4;\" END\"",
     "110 *FX3,0",
     "120 END",
     "130 DEF PROCw(C%):Z%=TIME:REPEAT UNTIL TIME>Z%+C%:ENDPROC",
@@ -77,6 +78,7 @@ struct Floor {
     double read = 0;
     double write = 0;
     double idleRead = 0;
+    double idleWrite = 0;
 };
 
 QByteArray ReadFile(const QString& path) {
@@ -371,13 +373,14 @@ void RunSide(benchmark::State& state, bool dense) {
             said += chunk;
         }
         const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("([-\\d.]+) WRITE ([-\\d.]+) IDLEREAD ([-\\d.]+) END"))
+            QRegularExpression(QStringLiteral("([-\\d.]+) WRITE ([-\\d.]+) IDLEREAD ([-\\d.]+) IDLEWRITE ([-\\d.]+) END"))
                 .match(QString::fromLatin1(said));
         Floor floor;
         if (m.hasMatch()) {
             floor.read = m.captured(1).toDouble() / 1000;
             floor.write = m.captured(2).toDouble() / 1000;
             floor.idleRead = m.captured(3).toDouble() / 1000;
+            floor.idleWrite = m.captured(4).toDouble() / 1000;
         }
         if (floor.read <= 0 || floor.write <= 0) {
             state.SkipWithError(("the disc's timing did not come: " + said.right(200)).toStdString().c_str());
@@ -446,10 +449,11 @@ void RunSide(benchmark::State& state, bool dense) {
         state.counters["track_read_s"] = floor.read;
         state.counters["track_write_s"] = floor.write;
         state.counters["idle_read_s"] = floor.idleRead;
+        state.counters["idle_write_s"] = floor.idleWrite;
 
         std::printf("\n%s side: packets %lld bytes in, %lld out; the disc: track read %.3f s, write %.3f s, "
-                    "read after 3 s idle %.3f s\n",
-                    dense ? "dense" : "sparse", packetsIn, packetsOut, floor.read, floor.write, floor.idleRead);
+                    "after 3 s idle: read %.3f s, write %.3f s\n",
+                    dense ? "dense" : "sparse", packetsIn, packetsOut, floor.read, floor.write, floor.idleRead, floor.idleWrite);
         Print("receive", in, inFloor, inClock);
         Print("send", out, outFloor, outClock);
         if (inClock < 0.98 || outClock < 0.98)
