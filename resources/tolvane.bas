@@ -1,20 +1,25 @@
 10 REM Tolvane: the BBC Micro end of the Fennick serial link
 20 REM BBC BASIC II, DFS, mode 7 (PAGE=&1900 with the DFS)
 30 REM Memory map:
-40 REM &1900-&5BFF program, variables and BASIC stack
-50 REM &5C00-&5EFF 6502 code, assembled when it starts
+40 REM &1900-&59FF program, variables and BASIC stack
+50 REM &5A00-&5EFF 6502 code, assembled when it starts
 60 REM &5F00-&5FFF command line and reply buffer
 70 REM &6000-&69FF track buffer: 10 sectors of 256 bytes
 80 REM &6A00-&7B81 packet: 2 length bytes and up to 4480
 90 REM &7B90 OSWORD &7F block, &7BA0 clock, &7BB0 OSGBPB
+95 REM &7BC0 OSWORD &7F seek block that keeps the motor on
 100 REM &7C00-&7FFF mode 7 screen; zero page &70-&86
-110 MODE 7:HIMEM=&5C00
+110 PROCfx(181,1):PROCfx(2,2):PROCfx(21,1):PROCfx(7,8):PROCfx(8,8)
+112 REM Listens at 19200 from here on: a command sent while the
+114 REM program prepares waits in the RS423 buffer; bytes the
+116 REM speed change garbles are skipped before a command
+118 MODE 7:HIMEM=&5A00
 120 PROCinit
 130 ON ERROR GOTO 250
 140 REM One command a line from the PC, ESCAPE key ends
 150 A%=0:CALL gln:IF ?&FF>127 THEN GOTO 320
 160 C$=$lb:IF LEFT$(C$,26)=em$ THEN C$=MID$(C$,27)
-170 K$=LEFT$(C$,1)
+170 K$=LEFT$(C$,1):IF K$<>"G" THEN F%=-1
 180 IF K$="*" THEN PROCstar(C$):GOTO 150
 190 IF C$="Q" THEN GOTO 320
 200 IF C$="N" THEN PROCsize:GOTO 150
@@ -22,7 +27,7 @@
 220 IF K$="g" THEN PROCput(MID$(C$,2)):GOTO 150
 230 GOTO 150
 240 REM E%: what a BRK error answers to the PC
-250 IF E%=1 THEN E%=0:PROCfx(3,0):PROCerr:GOTO 150
+250 tr%=3:IF E%=1 THEN E%=0:PROCfx(3,0):PROCerr:GOTO 150
 260 IF ERR=17 THEN GOTO 320
 270 IF E%=2 THEN PROCreply("0")
 280 IF E%=3 THEN !pk=0:CALL snd
@@ -67,9 +72,14 @@
 670 D%=FNnum(A$,3):A%=200:CALL gln:T%=FNnum($lb,79)
 680 IF D%<0 OR T%<0 THEN !pk=0:CALL snd:ENDPROC
 690 PRINT "Read  drive ";D%;" track ";T%;
-700 E%=3:R%=FNdisc(&53,D%,T%,0,10):E%=0
+695 ?kb=D%:kb!5=&6901+T%*65536
+700 IF F%<>D%*256+T% THEN E%=3:R%=FNdisc(&53,D%,T%,0,10):E%=0:IF R%=0 THEN CALL enc
+705 F%=-1
 710 IF R% THEN PRINT " error &";~R%:!pk=0:CALL snd:ENDPROC
-720 CALL enc:CALL snd:PROCreply(STR$(?crc+256*(crc?1))):PRINT " ok"
+720 CALL snd:PROCreply(STR$(?crc+256*(crc?1))):PRINT " ok"
+722 REM The next track is read and encoded, once the reply has
+724 REM left, while the PC takes it in: the motor keeps turning
+726 IF T%<79 THEN CALL fls:E%=5:tr%=1:R%=FNdisc(&53,D%,T%+1,0,10):tr%=3:E%=0:IF R%=0 THEN CALL enc:F%=D%*256+T%+1
 730 ENDPROC
 740 REM g d t: marker, packet, CRC; only a packet that
 750 REM decodes to a whole track is written; a bad one
@@ -85,10 +95,10 @@
 850 IF R% THEN PRINT " error &";~R%:PROCreply("65536"):ENDPROC
 860 PRINT " ok":PROCreply(C$)
 870 ENDPROC
-880 REM OSWORD &7F: 8271 read &53 or write &4B, 3 tries
+880 REM OSWORD &7F: 8271 read &53 or write &4B, tr% tries
 890 DEF FNdisc(c%,d%,t%,s%,n%)
 900 LOCAL I%,R%
-910 FOR I%=1 TO 3
+910 FOR I%=1 TO tr%
 920 ?ob=d%:ob!1=tb OR &FFFF0000:ob?5=3:ob?6=c%:ob?7=t%:ob?8=s%
 930 ob?9=&20+n%:ob?10=255:A%=&7F:X%=ob MOD 256:Y%=ob DIV 256:CALL &FFF1
 940 R%=ob?10:IF R%=0 THEN I%=3
@@ -112,12 +122,12 @@
 1120 ENDPROC
 1130 DEF PROCinit
 1140 mk$="-----BBC-----PC-----":em$="-----BBCerror1-----PC-----"
-1150 tb=&6000:pk=&6A00:ob=&7B90:ck=&7BA0:gb=&7BB0:lb=&5F00
+1150 tb=&6000:pk=&6A00:ob=&7B90:ck=&7BA0:gb=&7BB0:lb=&5F00:kb=&7BC0
 1160 sp=&70:dp=&72:crc=&74:rc=&76:tl=&78:t0=&7A:pf=&7C:pv=&7D
 1170 ovf=&7E:ln=&7F:gt=&80:v=&81:n=&82:res=&83:mx=&84
-1180 run=&85:cnt=&86:E%=0
+1180 run=&85:cnt=&86:E%=0:F%=-1:tr%=3
 1190 PRINT "Tolvane: BBC end of the serial link"
-1200 FOR I%=0 TO 2 STEP 2:P%=&5C00
+1200 FOR I%=0 TO 2 STEP 2:P%=&5A00
 1210 [OPT I%
 1220 \ CRC step, polynomial &AF, MSB first, start 0
 1230 .crcb EOR crc+1:STA crc+1:LDY #8
@@ -140,13 +150,15 @@
 1400 .drn LDA #30:STA tl:LDA #0:STA tl+1
 1410 .dr1 JSR rdb:BCC dr1:RTS
 1420 \ gln, a line up to CR, LF ignored, ESC x drops it,
-1430 \ Q first is at once; A=0 waits, else A cs a byte
+1430 \ Q first is at once; A=0 waits, else A cs a byte;
+1435 \ a command (A=0) starts at its first * G g or N
 1440 .gln STA gt:LDA #0:STA ln:STA ovf:LDA #50:LDX gt:BEQ g1:TXA
 1450 .g1 STA tl:LDA #0:STA tl+1
 1460 .g2 JSR rdb:BCC g4:LDA gt:BNE g3:BIT &FF:BPL g2
 1470 .g3 LDA #13:STA lb:RTS
 1480 .g4 CMP #13:BEQ g9:CMP #10:BEQ g2:CMP #27:BEQ g8
-1490 LDX ln:BNE g5:CMP #81:BNE g5:STA lb:LDA #13:STA lb+1:RTS
+1490 LDX ln:BNE g5:CMP #81:BNE gk:STA lb:LDA #13:STA lb+1:RTS
+1495 .gk LDY gt:BNE g5:CMP #42:BEQ g5:CMP #71:BEQ g5:CMP #103:BEQ g5:CMP #78:BNE g2
 1500 .g5 CPX #250:BCS g6:STA lb,X:INC ln:BNE g2
 1510 .g6 STX ovf:BCS g2
 1520 .g8 JSR rdb
@@ -178,14 +190,24 @@
 1780 LDA dp+1:SBC #(pk+2) DIV 256:STA pk+1:RTS
 1790 .put LDY #0:STA (dp),Y:INC dp:BNE pu1:INC dp+1
 1800 .pu1 RTS
-1810 \ snd, length bytes and payload, CRC as they go
-1820 .snd JSR txon:LDA #0:STA crc:STA crc+1:LDA #pk MOD 256:STA sp
+1810 \ snd, length bytes and payload straight to the ACIA
+1812 \ once the OS has sent what it holds; each byte's CRC
+1814 \ step runs while the one before it leaves the line
+1820 .snd LDA #0:STA crc:STA crc+1:LDA #pk MOD 256:STA sp
 1830 LDA #pk DIV 256:STA sp+1:CLC:LDA pk:ADC #2:STA rc
 1840 LDA pk+1:ADC #0:STA rc+1
-1850 .s1 LDY #0:LDA (sp),Y:PHA:JSR crcb:PLA:JSR wrb:INC sp:BNE s2
-1860 INC sp+1
+1845 JSR fls
+1850 .s1 LDY #0:LDA (sp),Y:TAX
+1855 .s4 BIT &FF:BMI s9:LDA &FE08:AND #2:BEQ s4:STX &FE09:TXA:JSR crcb:INC sp:BNE s2
+1860 INC sp+1:LDA sp+1:CMP #(pk DIV 256)+5:BNE s2:JSR kep
 1870 .s2 LDA rc:BNE s3:DEC rc+1
-1880 .s3 DEC rc:LDA rc:ORA rc+1:BNE s1:JMP txof
+1880 .s3 DEC rc:LDA rc:ORA rc+1:BNE s1
+1884 .s9 RTS
+1885 \ kep seeks the track in hand, so the motor keeps turning
+1886 .kep LDA #&7F:LDX #kb MOD 256:LDY #kb DIV 256:JMP &FFF1
+1887 \ fls, waits until the OS has sent its RS423 output
+1888 .fls BIT &FF:BMI f9:LDA #152:LDX #2:JSR &FFF4:BCC fls
+1889 .f9 RTS
 1890 \ rcv, decode into the track buffer as bytes come
 1900 \ res 0 whole track, 1 bad packet, 2 ESC 2 seen
 1910 .rcv LDA #0:STA crc:STA crc+1:STA ovf:LDA #1:STA res
@@ -213,6 +235,9 @@
 2130 .ou2 RTS
 2140 ]
 2150 NEXT
-2160 PROCfx(7,8):PROCfx(8,8):PROCfx(2,2):PROCfx(181,1):PROCfx(3,0):PROCfx(21,1)
+2152 REM Assembling writes nowhere below &5A00; past the code's
+2154 REM room it reaches only buffers that hold nothing yet
+2156 IF P%>lb THEN PROCend:PRINT "Tolvane cannot run: its code ends at &";~P%;" over its buffers at &";~lb:END
+2160 PROCfx(3,0)
 2170 PRINT "Line at 19200 baud. ESCAPE ends."
 2180 ENDPROC

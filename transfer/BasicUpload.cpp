@@ -159,6 +159,7 @@ UploadEnd UploadProgram(const Platform::FileRef& file, const std::function<void(
     // closing lines' first CR ends it.
     for (const QByteArray& line : ClosingLines(!stopped)) TypeInFull(line + kCR);
     PutPortBack(*port, true);
+    Module8::MarkLineUnsettled();
     return stopped ? UploadEnd::Stopped : UploadEnd::Completed;
 }
 

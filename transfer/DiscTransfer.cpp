@@ -30,6 +30,7 @@ void RefuseTransfer(const QString& message, bool drain) {
 }
 
 bool SelectDrive(int drive) {
+    Module8::SettleLine();
     Module8::Send_Cmd("*");
     if (!Answered(DiscCommand())) {
         if (!Module1::TXAbort) RefuseTransfer(QStringLiteral("Problems changing to DFS"));

@@ -15,6 +15,7 @@ namespace Module8 {
 namespace {
 
 Platform::SerialLine* port = nullptr;
+bool unsettled = false;
 Platform::OneShotTimer* timer = nullptr;
 
 // Bytes dropped on a full ring, and how many unread bytes came before the
@@ -41,6 +42,7 @@ void AttachLink(Platform::SerialLine* p, Platform::OneShotTimer* t) {
     port = p;
     timer = t;
     overrun = {};  // nothing has been dropped from a port just attached
+    unsettled = false;
 }
 
 Platform::SerialLine* LinkPort() { return port; }
@@ -161,6 +163,14 @@ bool Swallow_Rubbish() {
             return false;
         }
     }
+}
+
+void MarkLineUnsettled() { unsettled = true; }
+
+void SettleLine() {
+    if (!unsettled) return;
+    unsettled = false;
+    Swallow_Rubbish();
 }
 
 }  // namespace Module8

@@ -58,4 +58,12 @@ bool Get_Response(QByteArray& s, int limit);
 // false then (the line is not known to be quiet).
 bool Swallow_Rubbish();
 
+// Right after the upload the BBC is still starting the program it was sent
+// (it listens only once it runs, and its speed change may garble a byte):
+// the upload marks the line unsettled, and the next conversation's first
+// command is preceded by one drain, which also gives the program that time.
+void MarkLineUnsettled();
+// Drains the line once when it is marked unsettled; nothing otherwise.
+void SettleLine();
+
 }  // namespace Module8

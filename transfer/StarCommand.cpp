@@ -69,6 +69,7 @@ QString ConsoleText::Display(QByteArrayView raw) {
 
 CommandOutcome RunStarCommand(const QByteArray& text, ConsoleOutput& output, qsizetype cap) {
     Module1::TXAbort = false;
+    Module8::SettleLine();
     Module8::Send_Cmd("*");
     Module8::Send_Cmd("*" + text + kCR);
     QByteArray chunk;

@@ -13,6 +13,7 @@
 #include "support/SimulatedBbc.h"
 #include "support/TempFolder.h"
 #include "transfer/BasicUpload.h"
+#include "transfer/DiscTransfer.h"
 
 namespace {
 
@@ -268,4 +269,27 @@ TEST(UploadToPeer, CharactersArePacedAndEveryByteArrives) {
     EXPECT_EQ(port.SpeedCode(), Platform::kSpeed19200);
 }
 
+// The BBC starts the program only after the upload, and its change of speed
+// can put a garbled byte on the line: the first conversation afterwards
+// lets the line fall silent before its first command, so the noise is not
+// read as the start of the reply.
+TEST(UploadToPeer, TheFirstCommandAfterTheUploadIsAnsweredDespiteNoiseFromTheSpeedChange) {
+    SimulatedBbc bbc;
+    ASSERT_FALSE(bbc.PortPath().isEmpty()) << "no pseudo-terminal";
+    bbc.SetUploadMode(true);
+    Platform::QtSerialLine port;
+    port.SetPortName(bbc.PortPath());
+    FakeDialogs dialogs;
+    LinkHarness link(port);
+    TempFolder folder;
+    EXPECT_EQ(Transfer::UploadProgram(folder.Write(QStringLiteral("tolvane.bas"), "10 REM\n"), {}),
+              UploadEnd::Completed);
+    ASSERT_TRUE(bbc.WaitSent(1000));
+    bbc.SetUploadMode(false);
+    bbc.Send("\xF8");
+    EXPECT_TRUE(Transfer::SelectDrive(0));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.MessageTexts().join('\n').toStdString();
+}
+
 }  // namespace
+

@@ -1,7 +1,7 @@
 // The upload and the console on the emulated BBC Micro: the BBC-side program
-// typed in at 1200 baud after three cancelled uploads, run, asked for a
-// catalogue and a bad command at 19200 baud, then whole discs to and from its
-// drive 0. Skipped where MAME, socat or the emulator folder is missing.
+// typed in at 1200 baud after three cancelled uploads, run, asked for a disc
+// at once, then for a catalogue and a bad command at 19200 baud, then whole
+// discs to and from its drive 0. Skipped where MAME, socat or the emulator folder is missing.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -140,18 +140,26 @@ TEST_F(EmulatedUpload, TheProgramIsTypedAt1200BaudAndRuns) {
     EXPECT_TRUE(said.contains("UPLOADED42")) << said.toStdString();
 }
 
+// The user runs the program and asks for a disc straight away: the first
+// command of the first conversation is answered at its first try.
+TEST_F(EmulatedUpload, TheFirstReceiveAfterTheUploadSucceedsAtOnce) {
+    if (!booted) FAIL() << "the cancelled uploads did not leave the BBC ready";
+    if (program.isEmpty())
+        GTEST_SKIP() << "the BBC-side program " << ProgramPath().toStdString() << " is not in this checkout";
+    const Transfer::TransferUi ui{[] { return std::make_unique<NoProgressWindow>(); }, [] { return false; }, {}};
+    dialogs.fileChoices.push_back(folder.Ref(QStringLiteral("drive0.ssd")));
+    Platform::FileRef received;
+    EXPECT_TRUE(Module8::RX_SSD(0, received, ui));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.MessageTexts().join('\n').toStdString();
+    EXPECT_TRUE(folder.Read(QStringLiteral("drive0.ssd")) == drive0) << "drive 0 arrives byte for byte";
+}
+
 TEST_F(EmulatedUpload, TheConsoleShowsTheCatalogueAndTheBbcErrorText) {
     if (!booted) FAIL() << "the cancelled uploads did not leave the BBC ready";
     if (program.isEmpty())
         GTEST_SKIP() << "the BBC-side program " << ProgramPath().toStdString() << " is not in this checkout";
-    Module8::Swallow_Rubbish();
-    // The program assembles its byte loops before it answers.
     Collected catalogue;
-    Transfer::CommandOutcome outcome;
-    for (int i = 0; i < 3; ++i) {
-        outcome = Transfer::RunStarCommand("CAT", catalogue);
-        if (outcome.end != Transfer::CommandEnd::NoReply) break;
-    }
+    Transfer::CommandOutcome outcome = Transfer::RunStarCommand("CAT", catalogue);
     EXPECT_EQ(outcome.end, Transfer::CommandEnd::Done);
     EXPECT_TRUE(catalogue.shown.contains(QLatin1String("!BOOT"))) << catalogue.shown.toStdString();
     EXPECT_TRUE(catalogue.shown.contains(QLatin1String("Option 3"))) << catalogue.shown.toStdString();
