@@ -1,9 +1,11 @@
 #include "transfer/TrackPackets.h"
 
+#include <algorithm>
+
 #include "disc/Module1.h"
-#include "platform/EventPump.h"
 #include "transfer/Link.h"
 #include "transfer/LinkCrc.h"
+#include "transfer/PacketClock.h"
 #include "transfer/Trace.h"
 
 namespace {
@@ -65,10 +67,16 @@ void Send_Track(const Transfer::Track& track, int& crc) {
     const QByteArray packet = Transfer::EncodeTrack(track);
     Trace(PacketSize(int(packet.size()) - 2));
     crc = 0;
-    for (const char c : packet) {
+    // A byte a millisecond, each due at the packet's start plus its place:
+    // a wait that overruns delays only the byte after it, so the overruns
+    // never add up over the packet. Events are served after every byte.
+    const Transfer::PacketClock& clock = Transfer::PacketPace();
+    const qint64 start = clock.now();
+    for (qsizetype i = 0; i < packet.size(); ++i) {
+        const char c = packet[i];
         Module8::CalcCrc(crc, static_cast<unsigned char>(c));
         Module8::Send_Char(QByteArrayView(&c, 1));
-        Platform::PumpEvents(1);
+        clock.wait(int(std::max<qint64>(0, start + i + 1 - clock.now())));
         if (Module1::TXAbort) return;
     }
 }

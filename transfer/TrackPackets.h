@@ -14,7 +14,9 @@ bool Get_Track(Transfer::Track& track, int& crc);
 namespace Module9 {
 
 // Encodes track as a packet and sends it a byte at a time, leaving the CRC of
-// the bytes sent in crc. Stops after the byte during which the user aborted.
+// the bytes sent in crc. Byte i leaves i milliseconds after the first by
+// Transfer::PacketPace()'s clock, events served between bytes. Stops after
+// the byte during which the user aborted.
 void Send_Track(const Transfer::Track& track, int& crc);
 
 }  // namespace Module9

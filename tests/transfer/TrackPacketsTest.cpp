@@ -3,7 +3,9 @@
 #include "FakeLine.h"
 #include "FakeTraceView.h"
 #include "support/LinkHarness.h"
+#include "support/TransferDoubles.h"
 #include "transfer/LinkCrc.h"
+#include "transfer/PacketClock.h"
 #include "transfer/TrackPackets.h"
 
 namespace {
@@ -98,6 +100,57 @@ TEST_F(TrackPackets, AnAbortDuringAPacketStopsItAfterThatByte) {
     Module9::Send_Track(t, crc);
     EXPECT_EQ(line.writes.size(), 5);
     EXPECT_EQ(crc, Transfer::LinkCrc(Transfer::EncodeTrack(t).left(5)));
+}
+
+// The pace comes from the clock: byte i leaves at the start plus i ms, so a
+// wait that takes longer than asked delays the next byte only and the packet
+// still takes about a millisecond a byte, never less.
+TEST_F(TrackPackets, APacketsBytesLeaveAtTheirTimesByTheClockWhateverEachWaitTakes) {
+    struct PaceCase {
+        const char* what;
+        int overrun;       // ms a wait takes beyond what it asked
+        int stallAt;       // the byte after which one wait takes stall ms more
+        int stall;
+    };
+    const PaceCase cases[] = {
+        {"waits that take what they ask", 0, -1, 0},
+        {"waits a millisecond over", 1, -1, 0},
+        {"waits three milliseconds over", 3, -1, 0},
+        {"one wait 40 ms over in the middle", 0, 1000, 40},
+    };
+    const Transfer::PacketClock system = Transfer::PacketPace();
+    const Track track = [] {
+        Track t;
+        const QByteArray bytes = Incompressible(int(t.size()), 5);
+        std::copy(bytes.begin(), bytes.end(), t.begin());
+        return t;
+    }();
+    const QByteArray packet = Transfer::EncodeTrack(track);
+    ASSERT_GT(packet.size(), 2500);
+    for (const PaceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        qint64 now = 5000;
+        int waits = 0;
+        QList<qint64> sentAt;
+        Transfer::PacketPace() = {[&now] { return now; },
+                                  [&](int ms) {
+                                      // Serving events once takes no time; a real wait overruns.
+                                      if (ms > 0) now += ms + c.overrun;
+                                      if (waits++ == c.stallAt) now += c.stall;
+                                  }};
+        line.writes.clear();
+        line.onWrite = [&](int) { sentAt << now; };
+        int crc = 0;
+        Module9::Send_Track(track, crc);
+        Transfer::PacketPace() = system;
+        ASSERT_EQ(line.Written(), packet);
+        EXPECT_EQ(waits, packet.size()) << "events are served after every byte";
+        const int late = std::max(c.overrun, c.stall);
+        for (int i = 0; i < sentAt.size(); ++i) {
+            ASSERT_GE(sentAt[i], 5000 + i) << "byte " << i << " left before its time";
+            ASSERT_LE(sentAt[i], 5000 + i + late) << "byte " << i << " left late: the waits' overruns added up";
+        }
+    }
 }
 
 }  // namespace
