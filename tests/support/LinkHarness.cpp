@@ -30,6 +30,13 @@ Module8::LinkTimeouts LinkHarness::Fast() {
     return t;
 }
 
+Module8::LinkTimeouts LinkHarness::Simulated() {
+    Module8::LinkTimeouts t = Fast();
+    t.replyFirst = 5000;
+    t.packetLow = 5000;
+    return t;
+}
+
 Module8::LinkTimeouts LinkHarness::Emulated() {
     Module8::LinkTimeouts t = Fast();
     t.replyFirst = 10000;

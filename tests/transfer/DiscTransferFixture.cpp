@@ -1,6 +1,6 @@
 #include "DiscTransferFixture.h"
 
-#include <QTimer>
+#include <QRegularExpression>
 
 #include "disc/Module1.h"
 
@@ -29,15 +29,13 @@ private:
 
 void DiscTransferTest::SetUp() {
     ASSERT_FALSE(bbc.PortPath().isEmpty()) << "no pseudo-terminal";
-    // The BBC waits 200 ms for each packet byte, and gives up a packet that
-    // stopped coming before the PC's drain (300 ms of silence) ends, as the
-    // real ones do (1 s and 2 s).
-    bbc.SetWaitScale(0.2);
     port.SetPortName(bbc.PortPath());
     // The simulated BBC writes each reply at once: a short gap ends it safely.
-    Module8::LinkTimeouts t = LinkHarness::Fast();
+    // It gives up a packet that stopped coming after 1 s without a byte, as
+    // the real one does, before the PC's drain ends (2 s on the real line).
+    Module8::LinkTimeouts t = LinkHarness::Simulated();
     t.replyGap = 30;
-    t.drainSilence = 300;
+    t.drainSilence = 1500;
     link = std::make_unique<LinkHarness>(port, t);
 }
 
@@ -46,15 +44,28 @@ Transfer::TransferUi DiscTransferTest::Ui() {
             [this](const QString& name) { sounds << name; }};
 }
 
-void DiscTransferTest::AbortAt(const QString& status, int afterMs) {
-    progress.onStatus = [status, afterMs, done = false](const QString& text) mutable {
+void DiscTransferTest::AbortAt(const QString& status, std::function<bool()> condition) {
+    progress.onStatus = [this, status, condition, done = false](const QString& text) mutable {
         if (done || text != status) return;
         done = true;
-        if (afterMs == 0)
+        if (!condition)
             Module1::TXAbort = true;
         else
-            QTimer::singleShot(afterMs, [] { Module1::TXAbort = true; });
+            abort = std::make_unique<WhenTrue>(condition, [] { Module1::TXAbort = true; });
     };
+}
+
+QStringList DiscTransferTest::TransferTrace(const QStringList& messages) {
+    static const QRegularExpression crcValue(QStringLiteral("(CRC of |CRC = )\\d+"));
+    QStringList lines;
+    for (QString m : messages) {
+        if (m.startsWith(QLatin1String("TX: ")) || m.startsWith(QLatin1String("RX: ")) ||
+            m.startsWith(QLatin1String("Compressed Packet Size ")))
+            continue;
+        m.chop(2);  // CR LF
+        lines << m.replace(crcValue, QStringLiteral("\\1n"));
+    }
+    return lines;
 }
 
 QByteArray DiscTransferTest::UsedSide(int tracks, int seed) {

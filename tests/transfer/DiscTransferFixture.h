@@ -11,9 +11,11 @@
 #include "platform/QtSerialLine.h"
 #include "support/FakeDialogs.h"
 #include "support/LinkHarness.h"
+#include "support/RetryLimit.h"
 #include "support/SimulatedBbc.h"
 #include "support/TempFolder.h"
 #include "support/TransferDoubles.h"
+#include "support/WhenTrue.h"
 #include "transfer/DiscTransfer.h"
 
 // What a transfer showed in its progress window.
@@ -36,6 +38,10 @@ protected:
     // The transfers' surroundings, recording into progress and sounds.
     Transfer::TransferUi Ui();
 
+    // The trace of a transfer without the link's hex dumps and packet sizes,
+    // each line without its line end, CRC values as "n".
+    static QStringList TransferTrace(const QStringList& messages);
+
     // A side that looks like a used disc: a catalogue, a little text and code,
     // empty sectors; no two tracks alike.
     static QByteArray UsedSide(int tracks, int seed);
@@ -45,13 +51,16 @@ protected:
     // A ".dsd" image of two sides: their tracks taken in turn.
     static QByteArray Interleave(const QByteArray& side0, const QByteArray& side1);
 
-    // Presses Abort (as the progress window does) when the status line first reads text;
-    // afterMs > 0 presses it that long later, while the link waits.
-    void AbortAt(const QString& status, int afterMs = 0);
+    // Presses Abort (as the progress window does) when the status line first
+    // reads status: at once, or with a condition as soon as it holds (checked
+    // while the link waits), so an abort lands inside the transfer's waits.
+    void AbortAt(const QString& status, std::function<bool()> condition = {});
 
     SimulatedBbc bbc;
+    RetryLimit retryLimit{bbc};
     Platform::QtSerialLine port;
     std::unique_ptr<LinkHarness> link;
+    std::unique_ptr<WhenTrue> abort;
     FakeDialogs dialogs;
     TempFolder tmp;
     ProgressRecord progress;

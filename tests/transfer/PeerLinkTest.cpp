@@ -33,7 +33,6 @@ public:
 protected:
     void SetUp() override {
         ASSERT_FALSE(bbc.PortPath().isEmpty()) << "no pseudo-terminal";
-        bbc.SetWaitScale(0.2);
         port.SetPortName(bbc.PortPath());
     }
 
@@ -74,7 +73,7 @@ protected:
 
     SimulatedBbc bbc;
     Platform::QtSerialLine port;
-    LinkHarness link{port};
+    LinkHarness link{port, LinkHarness::Simulated()};
 };
 
 TEST_F(PeerLink, TheHandshakeAnswersWithMarkers) {

@@ -2,13 +2,12 @@
 // to the end marker, the BBC's error text, and the ways a command ends early.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QTimer>
-
+#include "FakeTraceView.h"
 #include "disc/Module1.h"
 #include "platform/QtSerialLine.h"
 #include "support/LinkHarness.h"
 #include "support/SimulatedBbc.h"
+#include "support/WhenTrue.h"
 #include "transfer/Replies.h"
 #include "transfer/StarCommand.h"
 
@@ -68,7 +67,6 @@ class StarCommand : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(bbc.PortPath().isEmpty()) << "no pseudo-terminal";
-        bbc.SetWaitScale(0.2);
         port.SetPortName(bbc.PortPath());
     }
 
@@ -78,7 +76,7 @@ protected:
 
     SimulatedBbc bbc;
     Platform::QtSerialLine port;
-    LinkHarness link{port};
+    LinkHarness link{port, LinkHarness::Simulated()};
     Output out;
 };
 
@@ -124,11 +122,9 @@ TEST_F(StarCommand, AMarkerSplitAcrossTwoChunksEndsTheCommandAtOnce) {
     // The marker starts 10 bytes before the end of the first 1,024-byte chunk.
     const QByteArray output = QByteArray(1014, 'x');
     bbc.SetStarOutput("DUMP", output);
-    Module8::Timeouts().replyFirst = 3000;
-    QElapsedTimer clock;
-    clock.start();
+    FakeTraceView trace;
     EXPECT_EQ(Run("DUMP").end, CommandEnd::Done);
-    EXPECT_LT(clock.elapsed(), 2000) << "ended by the marker, not by a time-out";
+    EXPECT_TRUE(trace.Messages().filter("Timeout").isEmpty()) << "ended by the marker, not by a time-out";
     EXPECT_EQ(out.shown, QString::fromLatin1(output)) << "nothing of the marker shown";
 }
 
@@ -151,8 +147,10 @@ TEST_F(StarCommand, OutputPastTheCapIsCutOffAndTheLineDrained) {
 TEST_F(StarCommand, ClosingTheConsoleDuringACommandAbandonsIt) {
     bbc.SetStarOutput("SLOW", "first\n\r");
     bbc.QueueFault({SimulatedBbc::FaultKind::DelayAt, 0, 400, 0, '*'});
-    QTimer::singleShot(100, [this] { out.gone = true; });
+    // Closed once the command has reached the BBC, while its answer is awaited.
+    WhenTrue closing([this] { return bbc.Received() == "**SLOW\r"; }, [this] { out.gone = true; });
     EXPECT_EQ(Run("SLOW").end, CommandEnd::Abandoned);
+    EXPECT_TRUE(closing.Done());
     EXPECT_TRUE(out.shown.isEmpty()) << "nothing written to a closed console";
 }
 
