@@ -58,9 +58,9 @@ bool ReceiveTrack(const Transfer::TrackPlace& place, Transfer::Track& buffer) {
     return false;
 }
 
-QString Status(const Transfer::TrackPlace& place, int retries) {
-    if (retries == 0) return QStringLiteral("Receiving Track %1 of Drive %2").arg(place.track).arg(place.drive);
-    return QStringLiteral("Retrying Track %1 of Drive %2 (%3)").arg(place.track).arg(place.drive).arg(retries);
+// Every pass, the first at a track or a repeat, shows the same line.
+QString Status(const Transfer::TrackPlace& place) {
+    return QStringLiteral("Receiving Track %1 of Drive %2").arg(place.track).arg(place.drive);
 }
 
 bool ReceiveDisc(int drive, bool bothSides, Platform::FileRef& f, const Transfer::TransferUi& ui) {
@@ -87,7 +87,6 @@ bool ReceiveDisc(int drive, bool bothSides, Platform::FileRef& f, const Transfer
     }
     const std::unique_ptr<Transfer::TransferProgress> progress = ui.openProgress();
     int done = 0;
-    int retries = 0;
     while (done != tracks) {
         if (Module1::TXAbort) {
             // The image is dropped unwritten; the stop request stays raised.
@@ -95,7 +94,7 @@ bool ReceiveDisc(int drive, bool bothSides, Platform::FileRef& f, const Transfer
             return false;
         }
         const Transfer::TrackPlace place = Transfer::PlaceOfStep(drive, done, bothSides);
-        progress->SetStatus(Status(place, retries));
+        progress->SetStatus(Status(place));
         if (ReceiveTrack(place, buffer)) {
             if (!image.WriteTrack(done, buffer)) {
                 progress->Close();
@@ -103,9 +102,6 @@ bool ReceiveDisc(int drive, bool bothSides, Platform::FileRef& f, const Transfer
                 return false;
             }
             ++done;
-            retries = 0;
-        } else {
-            ++retries;
         }
         if (!Module1::TXAbort) progress->SetPercent(Transfer::PercentDone(done, tracks));
     }

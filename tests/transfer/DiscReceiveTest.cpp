@@ -63,9 +63,11 @@ TEST_P(ReceivesWholeDiscs, ByteForByte) {
     EXPECT_EQ(progress.opened, 1);
     EXPECT_TRUE(progress.closed);
     EXPECT_TRUE(progress.captions.isEmpty()) << "a receive keeps the window's own captions";
-    // (A busy machine may make a track go again: only first attempts are counted.)
-    const QStringList firsts = progress.statuses.filter(QRegularExpression("^Receiving"));
+    // (A busy machine may make a track go again: each track is counted once.)
+    QStringList firsts = progress.statuses;
+    firsts.removeDuplicates();
     ASSERT_EQ(firsts.size(), steps);
+    EXPECT_EQ(firsts.filter(QRegularExpression("^Receiving Track \\d+ of Drive \\d$")).size(), steps);
     EXPECT_EQ(firsts.first(), QStringLiteral("Receiving Track 0 of Drive %1").arg(c.drive));
     const int lastDrive = c.bothSides ? c.drive + 2 : c.drive;
     EXPECT_EQ(firsts.last(), QStringLiteral("Receiving Track %1 of Drive %2").arg(c.tracks - 1).arg(lastDrive));
@@ -102,8 +104,8 @@ struct TrackFault {
 
 class RetriesAfterAFault : public DiscReceive, public ::testing::WithParamInterface<TrackFault> {};
 
-// A failed track is asked for again until it comes; the status line says so
-// and neither it nor the bar moves on meanwhile; the trace tells each attempt.
+// A failed track is asked for again until it comes; neither the status line
+// nor the bar moves on meanwhile, and the trace tells each attempt.
 TEST_P(RetriesAfterAFault, UntilTheTrackArrives) {
     FakeTraceView trace;
     bbc.SetDisc(0, UsedSide(40, 7));
@@ -117,8 +119,8 @@ TEST_P(RetriesAfterAFault, UntilTheTrackArrives) {
     ASSERT_TRUE(Receive(0, false));
     EXPECT_TRUE(tmp.Read("got.img") == UsedSide(40, 7));
     ASSERT_EQ(progress.statuses.size(), 42);
-    EXPECT_EQ(progress.statuses.mid(2, 4), (QStringList{"Receiving Track 2 of Drive 0", "Retrying Track 2 of Drive 0 (1)",
-                                                        "Retrying Track 2 of Drive 0 (2)", "Receiving Track 3 of Drive 0"}));
+    EXPECT_EQ(progress.statuses.mid(2, 4), (QStringList{"Receiving Track 2 of Drive 0", "Receiving Track 2 of Drive 0",
+                                                        "Receiving Track 2 of Drive 0", "Receiving Track 3 of Drive 0"}));
     EXPECT_EQ(progress.percents.mid(1, 4), (QList<int>{5, 5, 5, 7}));
     EXPECT_EQ(Requests().mid(2, 3), (QStringList{"0/2", "0/2", "0/2"}));
 

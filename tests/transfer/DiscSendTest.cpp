@@ -57,7 +57,10 @@ TEST_P(SendsWholeImages, ByteForByte) {
 
     const int steps = bothSides ? 2 * c.tracks : c.tracks;
     EXPECT_EQ(progress.captions, (QStringList{"Send Disc Image", "Send In Progress"}));
-    EXPECT_EQ(progress.statuses.filter(QRegularExpression("^Sending")).size(), steps);
+    QStringList statuses = progress.statuses;
+    statuses.removeDuplicates();  // a busy machine may make a step go again
+    EXPECT_EQ(statuses.filter(QRegularExpression("^Sending Track \\d+ of Drive \\d$")).size(), steps);
+    EXPECT_EQ(statuses.size(), steps);
     EXPECT_EQ(progress.statuses.first(), QStringLiteral("Sending Track 0 of Drive %1").arg(c.drive));
     EXPECT_EQ(progress.percents.last(), 100);
     EXPECT_TRUE(progress.closed);
@@ -151,8 +154,9 @@ struct SendFault {
 
 class ResendsAfterAFault : public DiscSend, public ::testing::WithParamInterface<SendFault> {};
 
-// A step that fails is made again until the BBC has the track; the status
-// line says which track is sent again, and the trace tells each attempt.
+// A step that fails is made again until the BBC has the track. Each attempt
+// at the step announces the track in the status line and the trace; a request
+// asked again within an attempt does not.
 TEST_P(ResendsAfterAFault, UntilTheBbcHasTheTrack) {
     FakeTraceView trace;
     const QByteArray side = UsedSide(3, 21);
@@ -178,7 +182,9 @@ TEST_P(ResendsAfterAFault, UntilTheBbcHasTheTrack) {
     const qsizetype to = traced.indexOf("Sending Track 1 of Drive 1");
     ASSERT_TRUE(from >= 0 && to > from) << traced.join('\n').toStdString();
     EXPECT_EQ(traced.mid(from, to - from), GetParam().traced);
-    EXPECT_TRUE(progress.statuses.contains("Resending Track 0 of Drive 1 (2)"));
+    const QStringList attempts = GetParam().traced.filter(QRegularExpression("^Sending"));
+    const QStringList later{"Sending Track 1 of Drive 1", "Sending Track 2 of Drive 1"};
+    EXPECT_EQ(progress.statuses, attempts + later);
 }
 
 const QStringList kSent{"Waiting for Track CRC", "Received Track CRC of n", "My CRC = n"};
@@ -258,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     return request >= 0 && got.size() - request > 100;  // the packet has begun
                                 },
                                 2, {}},
-                      SendAbort{"WhileTheMarkerIsAwaited", "Resending Track 0 of Drive 0 (1)",
+                      SendAbort{"WhileTheMarkerIsAwaited", "Sending Track 0 of Drive 0",
                                 [](const SimulatedBbc& b) { return b.Received().count("g0\r0\r") == 2; }, 0,
                                 Fault{Kind::Silence, 0, 0, 0, 'g'}}),
     [](const auto& info) { return std::string(info.param.what); });
