@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "disc/Module1.h"
+#include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/FileChoosers.h"
 #include "transfer/Link.h"
@@ -20,9 +21,12 @@ constexpr int kBothSidesTracks = 2 * Module1::kTracksPerSide;
 // The track count of the single side the BBC reports, or 0 after telling the user.
 int AskSize() {
     if (Module1::TXAbort) return 0;
-    Module8::Send_Cmd(Transfer::SizeCommand());
     QByteArray reply;
-    Module8::Get_Response(reply, 65535);
+    {
+        const Platform::BusyCursor busy;
+        Module8::Send_Cmd(Transfer::SizeCommand());
+        Module8::Get_Response(reply, 65535);
+    }
     if (Module1::TXAbort) return 0;
     if (reply.isEmpty()) {
         Transfer::RefuseTransfer(QStringLiteral("Problems reading size of disc"));

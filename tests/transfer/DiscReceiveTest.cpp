@@ -77,6 +77,7 @@ TEST_P(ReceivesWholeDiscs, ByteForByte) {
     EXPECT_TRUE(percents.contains(50));
     EXPECT_EQ(percents.last(), 100);
     EXPECT_EQ(sounds, QStringList{"xfer.wav"});
+    ExpectBusyOnlyWhileTheBbcIsAwaited(true);
 
     QStringList requests = Requests();
     requests.removeDuplicates();
@@ -180,6 +181,7 @@ TEST_P(RefusesBeforeAnyTrack, WithAMessage) {
     EXPECT_TRUE(Requests().isEmpty());
     EXPECT_EQ(progress.opened, 0);
     EXPECT_TRUE(sounds.isEmpty());
+    ExpectBusyOnlyWhileTheBbcIsAwaited(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(

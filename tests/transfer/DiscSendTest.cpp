@@ -65,6 +65,7 @@ TEST_P(SendsWholeImages, ByteForByte) {
     EXPECT_EQ(progress.percents.last(), 100);
     EXPECT_TRUE(progress.closed);
     EXPECT_EQ(sounds, QStringList{"xfer.wav"});
+    ExpectBusyOnlyWhileTheBbcIsAwaited(true);
     const QByteArray received = bbc.Received();
     EXPECT_TRUE(received.startsWith(QByteArray("**DISC\r*DRIVE ") + QByteArray::number(c.drive) + "\rg"))
         << "the drive is named once, before the first track";
@@ -142,6 +143,7 @@ TEST_F(DiscSend, ARefusedHandshakeSaysSo) {
     EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Problems setting drive 3"});
     EXPECT_EQ(dialogs.messages.value(0).title, "GetDisc Error");
     EXPECT_TRUE(Requests().isEmpty());
+    ExpectBusyOnlyWhileTheBbcIsAwaited(false);
 }
 
 struct SendFault {

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "disc/Module1.h"
+#include "platform/BusyCursor.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ public:
     void SetStatus(const QString& text) override {
         EXPECT_FALSE(record_.closed) << "the window is written to after it closed";
         record_.statuses << text;
+        record_.seen << QStringLiteral("status");
         if (record_.onStatus) record_.onStatus(text);
     }
     void SetPercent(int percent) override { record_.percents << percent; }
@@ -37,7 +39,14 @@ void DiscTransferTest::SetUp() {
     t.replyGap = 30;
     t.drainSilence = 1500;
     link = std::make_unique<LinkHarness>(port, t);
+    Platform::SetBusyCursorSwitch([this](bool busy) {
+        progress.seen << (busy                         ? QStringLiteral("busy")
+                          : dialogs.messages.isEmpty() ? QStringLiteral("idle")
+                                                       : QStringLiteral("idle after a message"));
+    });
 }
+
+void DiscTransferTest::TearDown() { Platform::SetBusyCursorSwitch(nullptr); }
 
 Transfer::TransferUi DiscTransferTest::Ui() {
     return {[this] { return std::make_unique<RecordedProgress>(progress); }, [this] { return playWave; },
@@ -53,6 +62,14 @@ void DiscTransferTest::AbortAt(const QString& status, std::function<bool()> cond
         else
             abort = std::make_unique<WhenTrue>(condition, [] { Module1::TXAbort = true; });
     };
+}
+
+void DiscTransferTest::ExpectBusyOnlyWhileTheBbcIsAwaited(bool withTracks) const {
+    // Shown and taken back around each wait of the handshake, never left on
+    // over a message box or the progress window.
+    const QString pattern = withTracks ? QStringLiteral("^(busy idle )+(status )+$") : QStringLiteral("^(busy idle )+$");
+    const QString seen = progress.seen.join(QLatin1Char(' ')) + QLatin1Char(' ');
+    EXPECT_TRUE(QRegularExpression(pattern).match(seen).hasMatch()) << seen.toStdString();
 }
 
 QStringList DiscTransferTest::TransferTrace(const QStringList& messages) {

@@ -25,6 +25,10 @@ struct ProgressRecord {
     QList<int> percents;
     int opened = 0;
     bool closed = false;
+    // What the user saw, in order: "status" for each status line, "busy" and
+    // "idle" for the busy cursor shown and taken back ("idle after a message"
+    // when a message box came first).
+    QStringList seen;
     // Runs after each status line is set: the place for a test to press Abort.
     std::function<void(const QString&)> onStatus;
 };
@@ -34,6 +38,7 @@ struct ProgressRecord {
 class DiscTransferTest : public ::testing::Test {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // The transfers' surroundings, recording into progress and sounds.
     Transfer::TransferUi Ui();
@@ -55,6 +60,10 @@ protected:
     // reads status: at once, or with a condition as soon as it holds (checked
     // while the link waits), so an abort lands inside the transfer's waits.
     void AbortAt(const QString& status, std::function<bool()> condition = {});
+
+    // The busy cursor was shown while the BBC was awaited before any track,
+    // and only then; withTracks: the transfer then moved tracks.
+    void ExpectBusyOnlyWhileTheBbcIsAwaited(bool withTracks) const;
 
     SimulatedBbc bbc;
     RetryLimit retryLimit{bbc};

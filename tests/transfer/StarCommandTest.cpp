@@ -2,8 +2,13 @@
 // to the end marker, the BBC's error text, and the ways a command ends early.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <optional>
+
 #include "FakeTraceView.h"
 #include "disc/Module1.h"
+#include "platform/BusyCursor.h"
 #include "platform/QtSerialLine.h"
 #include "support/LinkHarness.h"
 #include "support/SimulatedBbc.h"
@@ -58,9 +63,13 @@ TEST(ConsoleText, CommandTextIsPrintableAsciiOfLimitedLength) {
 class Output : public Transfer::ConsoleOutput {
 public:
     bool Gone() const override { return gone; }
-    void Show(const QString& text) override { shown += text; }
+    void Show(const QString& text) override {
+        shown += text;
+        seen << QStringLiteral("output");
+    }
     bool gone = false;
     QString shown;
+    QStringList seen;  // "output" for each piece shown, "busy" and "idle" for the busy cursor
 };
 
 class StarCommand : public ::testing::Test {
@@ -152,6 +161,32 @@ TEST_F(StarCommand, ClosingTheConsoleDuringACommandAbandonsIt) {
     EXPECT_EQ(Run("SLOW").end, CommandEnd::Abandoned);
     EXPECT_TRUE(closing.Done());
     EXPECT_TRUE(out.shown.isEmpty()) << "nothing written to a closed console";
+}
+
+// With no BBC there the console would show nothing for the whole wait: the
+// busy cursor shows while an answer is awaited and goes before anything is shown.
+TEST_F(StarCommand, TheBusyCursorShowsWhileTheBbcsAnswerIsAwaited) {
+    Platform::SetBusyCursorSwitch([this](bool busy) { out.seen << (busy ? "busy" : "idle"); });
+    bbc.SetStarOutput("CAT", "$.A\n\r");
+    struct Case {
+        const char* what;
+        std::optional<SimulatedBbc::Fault> fault;
+        QByteArray command;
+        const char* seen;  // a pattern
+    };
+    const Case cases[] = {
+        {"output", {}, "CAT", "^busy idle (output )+$"},
+        {"the BBC's error, awaited after the echo", {}, "NONSENSE", "^busy idle busy idle $"},
+        {"no answer", SimulatedBbc::Fault{SimulatedBbc::FaultKind::Silence, 0, 0, 0, '*'}, "CAT", "^busy idle $"},
+    };
+    for (const Case& c : cases) {
+        out.seen.clear();
+        if (c.fault) bbc.QueueFault(*c.fault);
+        Run(c.command);
+        const QString seen = out.seen.join(' ') + ' ';
+        EXPECT_TRUE(QRegularExpression(c.seen).match(seen).hasMatch()) << c.what << ": " << seen.toStdString();
+    }
+    Platform::SetBusyCursorSwitch(nullptr);
 }
 
 }  // namespace

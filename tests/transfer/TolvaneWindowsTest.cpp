@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 #include "ClosingLines.h"
 #include "MainWindowFixture.h"
 #include "disc/Module1.h"
@@ -282,6 +284,23 @@ TEST_F(TolvaneWindows, TheConsoleRunsACommandAndShowsItsOutput) {
         EXPECT_EQ(c.size(), QSize(800, 500));
         EXPECT_EQ(c.pos(), QPoint(30, 40));
         EXPECT_TRUE(c.rtbCLI()->toPlainText().isEmpty());
+    });
+}
+
+TEST_F(TolvaneWindows, TheBusyCursorShowsUntilTheBbcAnswersACommand) {
+    bbc.SetStarOutput("CAT", "$.A\n\r");
+    Start();
+    WithWindow<frmCLI>("TolvaneCli", [this](frmCLI& c) {
+        std::optional<Qt::CursorShape> whileAwaited;
+        WhenTrue look([this] { return bbc.Received() == "**CAT\r"; }, [&whileAwaited] {
+            if (const QCursor* cursor = QGuiApplication::overrideCursor()) whileAwaited = cursor->shape();
+        });
+        c.txtCmd()->setText(QStringLiteral("CAT"));
+        QTest::keyClick(c.txtCmd(), Qt::Key_Return);
+        ASSERT_TRUE(look.Done());
+        EXPECT_EQ(whileAwaited, Qt::WaitCursor);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "taken back once the answer has come";
+        EXPECT_EQ(c.rtbCLI()->toPlainText(), "$.A\n");
     });
 }
 
