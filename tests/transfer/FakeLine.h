@@ -46,10 +46,15 @@ public:
         for (int i = 0; i < pieces.size(); ++i) Deliver(pieces[i], ms * (i + 1));
     }
     // Hands the pieces over one at a time, each as the link next polls the
-    // port while it waits: input that comes during a wait, however slow the machine.
-    void FeedOnPolls(QList<QByteArray> pieces) {
-        onPoll = [this, pieces]() mutable {
-            if (pieces.isEmpty()) return;
+    // port while it waits: input that comes during a wait, however slow the
+    // machine. Polls after the last piece run afterwards (for instance the
+    // link's timer action, so a wait runs out at once).
+    void FeedOnPolls(QList<QByteArray> pieces, std::function<void()> afterwards = {}) {
+        onPoll = [this, pieces, afterwards]() mutable {
+            if (pieces.isEmpty()) {
+                if (afterwards) afterwards();
+                return;
+            }
             pending_ += pieces.takeFirst();
             DataAvailable();
         };

@@ -47,7 +47,7 @@ TEST_F(LinkLayer, AByteArrivingAsTheWaitRunsOutWaitsForTheNextCall) {
 
 TEST_F(LinkLayer, ALateTimerActionChangesNothing) {
     line.FeedOnPolls({"y"});
-    EXPECT_EQ(Module8::get_char(1000), 'y');
+    EXPECT_EQ(Module8::get_char(60000), 'y');
     Module8::TimerAction();
     EXPECT_FALSE(Module1::RXTimeout);
 }
@@ -77,7 +77,10 @@ struct ReplyCase {
     int traceLines;
 };
 
+// The waits run out only when the line has nothing more to hand over, so a
+// busy machine cannot end a reply early.
 TEST_F(LinkLayer, RepliesOfThreeCharactersOrMoreCount) {
+    Module8::Timeouts().replyFirst = Module8::Timeouts().replyGap = 60000;
     const ReplyCase cases[] = {
         {"nothing", {}, 65535, false, "", 1},
         {"one character", {"a"}, 65535, false, "a", 0},
@@ -89,18 +92,20 @@ TEST_F(LinkLayer, RepliesOfThreeCharactersOrMoreCount) {
     for (const ReplyCase& c : cases) {
         LinkHarness::ResetLink();
         FakeTraceView trace;
-        line.FeedOnPolls(c.pieces);
+        line.FeedOnPolls(c.pieces, &Module8::TimerAction);
         QByteArray reply = "old";
         EXPECT_EQ(Module8::Get_Response(reply, c.limit), c.ok) << c.what;
         EXPECT_EQ(reply, c.reply) << c.what;
         EXPECT_EQ(trace.lines.size(), c.traceLines) << c.what;
         if (c.traceLines == 1)
-            EXPECT_TRUE(trace.Messages()[0].startsWith(c.ok ? "RX: 0000 : " : "Timeout waiting for response")) << c.what;
+            EXPECT_TRUE(trace.Messages().value(0).startsWith(c.ok ? "RX: 0000 : " : "Timeout waiting for response"))
+                << c.what;
     }
     EXPECT_EQ(Module1::RXLen, 3000 - 1024) << "the rest waits for the next call";
 }
 
 TEST_F(LinkLayer, AGapAsLongAsTheLimitEndsTheReply) {
+    Module8::Timeouts().replyFirst = 60000;
     line.FeedOnPolls({"first"});
     // "second" arrives only as the wait after "first" runs out.
     link.timer.SetAction([sent = false]() mutable {
@@ -191,6 +196,7 @@ TEST_F(LinkLayer, TheDrainWaitsForSilenceAfterTheLastByte) {
 
 TEST_F(LinkLayer, TheDrainEndsOnANoisyLineAtItsCeilingOrOnAbort) {
     // A byte waits at every poll: the line never falls silent, however slow the machine.
+    Module8::Timeouts().drainSilence = 60000;
     int polls = 0;
     line.onPoll = [&polls] {
         ++polls;

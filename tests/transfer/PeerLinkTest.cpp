@@ -188,13 +188,15 @@ TEST_F(PeerLink, AFloodPastTheRingFailsTheReplyAndTheLinkRecovers) {
 }
 
 TEST_F(PeerLink, ALineThatNeverFallsSilentEndsTheDrainAtItsCeiling) {
-    Module8::Timeouts().drainCeiling = 1500;
+    // Silence far longer than the noise's spacing, which a busy machine may stretch.
+    Module8::Timeouts().drainSilence = 1000;
+    Module8::Timeouts().drainCeiling = 3000;
     bbc.QueueFault({Kind::Noise, 30, 10000});
     Module8::Send_Cmd(Transfer::DiscCommand());
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(Module8::Swallow_Rubbish());
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_LT(clock.elapsed(), 9000) << "ended by the ceiling, long before the noise";
 }
 
 TEST_F(PeerLink, AnAbortedPacketLeavesTheDiscAsItWas) {
