@@ -19,8 +19,8 @@ public:
     // breaks a reply apart: 1 s for a reply, 100 ms between its bytes.
     static Module8::LinkTimeouts Fast();
     // For the simulated BBC, a peer on another thread: it answers at once,
-    // but a busy machine may keep either side from running for seconds, so a
-    // reply and a packet are awaited 5 s. Waits between bytes stay as Fast's.
+    // but a busy machine may keep either side from running for a long moment,
+    // so a reply and a packet are awaited 5 s and a packet's next byte 1 s.
     static Module8::LinkTimeouts Simulated();
     // For the emulated BBC: the protocol's wait for a reply, a little more
     // between its bytes, and a drain quick enough for a test group.

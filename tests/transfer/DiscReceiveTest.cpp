@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         TrackFault{"LengthPastATrack", {Kind::PacketLength, 0, 0, 4481},
                    {"Reading Track 2 of Drive 0", "Incorrect packet length received"}},
         TrackFault{"UnknownEscape", {Kind::BadEscape}, {"Reading Track 2 of Drive 0", "Unknown ESCAPE sequence"}},
-        TrackFault{"StalledPayload", {Kind::DelayAt, 20, 300},
+        TrackFault{"StalledPayload", {Kind::DelayAt, 20, 2000},
                    {"Reading Track 2 of Drive 0", "Timeout waiting for response"}}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -164,9 +164,12 @@ TEST_F(PeerLink, ALateOrSilentHandshakeReplyTimesOut) {
     bbc.QueueFault({Kind::Silence});
     EXPECT_EQ(Command(Transfer::DiscCommand()), "");
     EXPECT_EQ(trace.Messages().last(), "Timeout waiting for response\r\n");
-    bbc.QueueFault({Kind::DelayAt, 5, Module8::Timeouts().replyGap * 18 / 10});
+    // Ten times the gap: the PC sees the pause even when a busy machine stalls it for a moment.
+    bbc.QueueFault({Kind::DelayAt, 5, Module8::Timeouts().replyGap * 10});
     EXPECT_FALSE(Transfer::IsMarkerReply(Command(Transfer::DiscCommand()))) << "a pause splits the reply";
-    Module8::Swallow_Rubbish();
+    QByteArray rest;
+    Module8::Get_Response(rest, 65535);
+    EXPECT_EQ(rest, Transfer::kMarkerLine.toByteArray().mid(5) + "\n\r") << "the rest comes after the pause";
     EXPECT_TRUE(Transfer::IsMarkerReply(Command(Transfer::DiscCommand())));
 }
 
