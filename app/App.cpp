@@ -6,13 +6,23 @@
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
 #include "disc/Module1.h"
+#include "platform/BusyCursor.h"
 
 class App* App() { return qobject_cast<class App*>(QCoreApplication::instance()); }
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Fennick"));
     setApplicationVersion(QStringLiteral("1.0.3"));
+    // Code without widgets (the serial link's waits) asks for the busy cursor through the platform.
+    Platform::SetBusyCursorSwitch([](bool busy) {
+        if (busy)
+            setOverrideCursor(Qt::WaitCursor);
+        else
+            restoreOverrideCursor();
+    });
 }
+
+App::~App() { Platform::SetBusyCursorSwitch(nullptr); }
 
 void App::Event_EnableMenuItems() {
     const QAction* trace = frmMainMenu::Child(frmMainMenu()->Item(QStringLiteral("TolvaneMenu")), QStringLiteral("TolvaneTrace"));

@@ -10,6 +10,7 @@ class App : public QApplication {
     Q_OBJECT
 public:
     App(int& argc, char** argv);
+    ~App() override;
 
     void Event_EnableMenuItems();
     void Event_OpenDocument(const Platform::FileRef& item);

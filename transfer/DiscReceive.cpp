@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "disc/Module1.h"
+#include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/FileChoosers.h"
 #include "transfer/Link.h"
@@ -20,9 +21,12 @@ constexpr int kBothSidesTracks = 2 * Module1::kTracksPerSide;
 // The track count of the single side the BBC reports, or 0 after telling the user.
 int AskSize() {
     if (Module1::TXAbort) return 0;
-    Module8::Send_Cmd(Transfer::SizeCommand());
     QByteArray reply;
-    Module8::Get_Response(reply, 65535);
+    {
+        const Platform::BusyCursor busy;
+        Module8::Send_Cmd(Transfer::SizeCommand());
+        Module8::Get_Response(reply, 65535);
+    }
     if (Module1::TXAbort) return 0;
     if (reply.isEmpty()) {
         Transfer::RefuseTransfer(QStringLiteral("Problems reading size of disc"));
@@ -58,9 +62,9 @@ bool ReceiveTrack(const Transfer::TrackPlace& place, Transfer::Track& buffer) {
     return false;
 }
 
-QString Status(const Transfer::TrackPlace& place, int retries) {
-    if (retries == 0) return QStringLiteral("Receiving Track %1 of Drive %2").arg(place.track).arg(place.drive);
-    return QStringLiteral("Retrying Track %1 of Drive %2 (%3)").arg(place.track).arg(place.drive).arg(retries);
+// Every pass, the first at a track or a repeat, shows the same line.
+QString Status(const Transfer::TrackPlace& place) {
+    return QStringLiteral("Receiving Track %1 of Drive %2").arg(place.track).arg(place.drive);
 }
 
 bool ReceiveDisc(int drive, bool bothSides, Platform::FileRef& f, const Transfer::TransferUi& ui) {
@@ -87,7 +91,6 @@ bool ReceiveDisc(int drive, bool bothSides, Platform::FileRef& f, const Transfer
     }
     const std::unique_ptr<Transfer::TransferProgress> progress = ui.openProgress();
     int done = 0;
-    int retries = 0;
     while (done != tracks) {
         if (Module1::TXAbort) {
             // The image is dropped unwritten; the stop request stays raised.
@@ -95,7 +98,7 @@ bool ReceiveDisc(int drive, bool bothSides, Platform::FileRef& f, const Transfer
             return false;
         }
         const Transfer::TrackPlace place = Transfer::PlaceOfStep(drive, done, bothSides);
-        progress->SetStatus(Status(place, retries));
+        progress->SetStatus(Status(place));
         if (ReceiveTrack(place, buffer)) {
             if (!image.WriteTrack(done, buffer)) {
                 progress->Close();
@@ -103,9 +106,6 @@ bool ReceiveDisc(int drive, bool bothSides, Platform::FileRef& f, const Transfer
                 return false;
             }
             ++done;
-            retries = 0;
-        } else {
-            ++retries;
         }
         if (!Module1::TXAbort) progress->SetPercent(Transfer::PercentDone(done, tracks));
     }

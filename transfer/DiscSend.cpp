@@ -31,17 +31,12 @@ QString Place(const Transfer::TrackPlace& place) {
     return QStringLiteral("Track %1 of Drive %2").arg(place.track).arg(place.drive);
 }
 
-QString Status(const Transfer::TrackPlace& place, int retries) {
-    if (retries == 0) return QStringLiteral("Sending ") + Place(place);
-    return QStringLiteral("Resending %1 (%2)").arg(Place(place)).arg(retries);
-}
-
 enum class Attempt { Sent, Failed, Aborted };
 
 // One attempt at a step: the request, answered by the marker line (asked
-// again until it is), then the packet and the BBC's CRC of it.
-Attempt SendStep(const Transfer::TrackPlace& place, const Transfer::Track& track, Transfer::TransferProgress& progress,
-                 int& retries) {
+// again until it is, the status line left as it is), then the packet and the
+// BBC's CRC of it.
+Attempt SendStep(const Transfer::TrackPlace& place, const Transfer::Track& track) {
     QByteArray reply;
     for (;;) {
         if (Module1::TXAbort) return Attempt::Aborted;
@@ -50,7 +45,6 @@ Attempt SendStep(const Transfer::TrackPlace& place, const Transfer::Track& track
         if (Transfer::IsMarkerReply(reply)) break;
         TraceMessage(QStringLiteral("Received no reply for disc %1 track %2 from BBC").arg(place.drive).arg(place.track));
         GiveUpAttempt();
-        if (!Module1::TXAbort) progress.SetStatus(Status(place, ++retries));
     }
     int crc = 0;
     Module9::Send_Track(track, crc);
@@ -93,11 +87,11 @@ bool TX_DISC(int drive, int mode, const Transfer::TransferUi& ui) {
     Transfer::Track track{};
     const int steps = source.Steps();
     int done = 0;
-    int retries = 0;
     while (done != steps) {
         if (Module1::TXAbort) return Stop();
+        // Every attempt at a step, the first or a repeat, announces itself alike.
         const Transfer::TrackPlace place = Transfer::PlaceOfStep(drive, done, bothSides);
-        progress->SetStatus(Status(place, retries));
+        progress->SetStatus(QStringLiteral("Sending ") + Place(place));
         TraceMessage(QStringLiteral("Sending ") + Place(place));
         if (!source.Read(done, track)) {
             progress->Close();
@@ -106,13 +100,10 @@ bool TX_DISC(int drive, int mode, const Transfer::TransferUi& ui) {
                              QStringLiteral("Send Disc Image"));
             return false;
         }
-        switch (SendStep(place, track, *progress, retries)) {
+        switch (SendStep(place, track)) {
             case Attempt::Aborted: return Stop();
-            case Attempt::Sent:
-                ++done;
-                retries = 0;
-                break;
-            case Attempt::Failed: ++retries; break;
+            case Attempt::Sent: ++done; break;
+            case Attempt::Failed: break;
         }
         if (!Module1::TXAbort) progress->SetPercent(Transfer::PercentDone(done, steps));
     }

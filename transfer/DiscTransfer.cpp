@@ -1,6 +1,7 @@
 #include "transfer/DiscTransfer.h"
 
 #include "disc/Module1.h"
+#include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "transfer/Link.h"
 #include "transfer/Replies.h"
@@ -11,9 +12,11 @@ namespace Transfer {
 namespace {
 
 // A command of the handshake and whether its reply is the marker line; the
-// user's stop request counts as a refusal too.
+// user's stop request counts as a refusal too. The wait shows the busy
+// cursor: with no BBC there it lasts the whole reply time-out.
 bool Answered(const QByteArray& command) {
     if (Module1::TXAbort) return false;
+    const Platform::BusyCursor busy;
     Module8::Send_Cmd(command);
     QByteArray reply;
     Module8::Get_Response(reply, 65535);

@@ -1,6 +1,7 @@
 #include "transfer/StarCommand.h"
 
 #include "disc/Module1.h"
+#include "platform/BusyCursor.h"
 #include "transfer/Link.h"
 #include "transfer/Replies.h"
 
@@ -73,13 +74,21 @@ CommandOutcome RunStarCommand(const QByteArray& text, ConsoleOutput& output, qsi
     Module8::Send_Cmd("*");
     Module8::Send_Cmd("*" + text + kCR);
     QByteArray chunk;
-    Module8::Get_Response(chunk, kConsoleChunk);
+    {
+        // Nothing shows until the BBC answers, which may take the whole reply time-out.
+        const Platform::BusyCursor busy;
+        Module8::Get_Response(chunk, kConsoleChunk);
+    }
     if (output.Gone()) return {CommandEnd::Abandoned, {}};
     if (IsErrorMarkerReply(chunk)) {
         // The BBC sends the error's text once it hears its marker echoed.
         Module8::Send_Cmd(kErrorMarker);
         QByteArray error;
-        const bool came = Module8::Get_Response(error, kConsoleChunk);
+        bool came = false;
+        {
+            const Platform::BusyCursor busy;
+            came = Module8::Get_Response(error, kConsoleChunk);
+        }
         if (output.Gone()) return {CommandEnd::Abandoned, {}};
         if (!came) return {CommandEnd::NoReply, {}};
         ConsoleText words;

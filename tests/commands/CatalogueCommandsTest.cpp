@@ -1,11 +1,11 @@
 #include <QDir>
-#include <QTimer>
 
 #include "CommandsFixture.h"
 #include "commands/frmTitle.h"
 #include "disc/FileBytes.h"
 #include "disc/Fields.h"
 #include "disc/Geometry.h"
+#include "support/WhenTrue.h"
 
 using Fixture::Entry;
 
@@ -214,8 +214,15 @@ TEST_F(CatalogueCommands, AfterANewSingleSidedImageNoCommandReachesTheHiddenSide
     window->RunMenuCommand("FileExportFile");
     EXPECT_TRUE(QDir(tmp.Path("out")).isEmpty());
     dialogs.fileChoices.clear();
-    QTimer::singleShot(300, [this] { window->lvwDB(1)->CancelEdit(); });  // no endless wait should it start
+    bool editStarted = false;
+    // Should an edit start after all, it is ended at once rather than waited on for ever.
+    WhenTrue endAnEdit([this] { return window->lvwDB(1)->IsEditing(); },
+                       [this, &editStarted] {
+                           editStarted = true;
+                           window->lvwDB(1)->CancelEdit();
+                       });
     window->RunMenuCommand("FileRenameFile");
+    EXPECT_FALSE(editStarted);
     EXPECT_FALSE(window->lvwDB(1)->IsEditing());
     EXPECT_EQ(Fixture::Peek(1, 0, Module1::kSideSize), side1);
 

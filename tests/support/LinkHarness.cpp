@@ -30,6 +30,15 @@ Module8::LinkTimeouts LinkHarness::Fast() {
     return t;
 }
 
+Module8::LinkTimeouts LinkHarness::Simulated() {
+    Module8::LinkTimeouts t = Fast();
+    t.replyFirst = 5000;
+    t.packetLow = 5000;
+    t.packetHigh = 1000;
+    t.packetByte = 1000;
+    return t;
+}
+
 Module8::LinkTimeouts LinkHarness::Emulated() {
     Module8::LinkTimeouts t = Fast();
     t.replyFirst = 10000;

@@ -18,6 +18,10 @@ public:
     // A tenth of the protocol's waits, but never so short that a busy machine
     // breaks a reply apart: 1 s for a reply, 100 ms between its bytes.
     static Module8::LinkTimeouts Fast();
+    // For the simulated BBC, a peer on another thread: it answers at once,
+    // but a busy machine may keep either side from running for a long moment,
+    // so a reply and a packet are awaited 5 s and a packet's next byte 1 s.
+    static Module8::LinkTimeouts Simulated();
     // For the emulated BBC: the protocol's wait for a reply, a little more
     // between its bytes, and a drain quick enough for a test group.
     static Module8::LinkTimeouts Emulated();

@@ -110,6 +110,8 @@ struct SimulatedBbc::State {
     bool quit = false;
     int replies = 0;
     qint64 bytesSent = 0;
+    QByteArray lastRequest;
+    int repeatedRequests = 0;
 
     qint64 Now() const { return clock.elapsed(); }
     int Scaled(int ms) const { return std::max(1, int(ms * scale)); }
@@ -257,6 +259,9 @@ struct SimulatedBbc::State {
             bool ok = false;
             const int track = text.toInt(&ok);
             if (!ok) return;
+            const QByteArray request = command + QByteArray::number(pendingDrive) + '/' + QByteArray::number(track);
+            repeatedRequests = request == lastRequest ? repeatedRequests + 1 : 0;
+            lastRequest = request;
             if (command == 'G') return ReadTrack(pendingDrive, track);
             if (!Marker('g')) return;  // a BBC that did not hear the request waits for no packet
             packet = {};
@@ -482,6 +487,11 @@ bool SimulatedBbc::QuitSeen() const {
 int SimulatedBbc::RepliesSent() const {
     std::lock_guard lock(state_->mutex);
     return state_->replies;
+}
+
+int SimulatedBbc::RepeatedRequests() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->repeatedRequests;
 }
 
 qint64 SimulatedBbc::BytesSent() const {

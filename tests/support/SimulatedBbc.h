@@ -78,6 +78,9 @@ public:
     bool QuitSeen() const;
     // Replies started (a track packet and its CRC count as one).
     int RepliesSent() const;
+    // How many times in a row the latest track request ("G" or "g") asked for
+    // the same track as the one before it: 0 when it moved on.
+    int RepeatedRequests() const;
     // Bytes written to the line so far.
     qint64 BytesSent() const;
     // Waits up to ms until every reply has gone out; true when it has.

@@ -2,16 +2,15 @@
 // that always hand the keyboard back, and the port put back at 19200 baud.
 #include <gtest/gtest.h>
 
-#include <QTimer>
-
+#include "ClosingLines.h"
 #include "FakeLine.h"
 #include "disc/Module1.h"
-#include "platform/EventPump.h"
 #include "platform/QtSerialLine.h"
 #include "support/FakeDialogs.h"
 #include "support/LinkHarness.h"
 #include "support/SimulatedBbc.h"
 #include "support/TempFolder.h"
+#include "support/WhenTrue.h"
 #include "transfer/BasicUpload.h"
 #include "transfer/DiscTransfer.h"
 
@@ -25,8 +24,8 @@ QByteArray Typed(const QList<QByteArray>& lines) {
     return bytes;
 }
 
-const QByteArray kCompleted = Typed(Transfer::ClosingLines(true));
-const QByteArray kStopped = Typed(Transfer::ClosingLines(false));
+const QByteArray kCompleted = kCompletedClosing;
+const QByteArray kStopped = kStoppedClosing;
 
 TEST(ProgramText, LinesAreSplitAtEveryKindOfLineEnd) {
     struct Case {
@@ -111,7 +110,6 @@ TEST_F(Upload, TypesEveryLineOneCharacterAWriteAt1200BaudThenTheCompletedLines) 
     const QByteArray expected = "10 PRINT \"HI\"\r\r20 END\r" + kCompleted;
     EXPECT_EQ(line.Written(), expected);
     EXPECT_EQ(line.writes.size(), expected.size()) << "one character a write";
-    EXPECT_TRUE(kCompleted.endsWith("\r*FX 2,0\r"));
     EXPECT_EQ(speedsWhileTyping, QList<int>(progress.size(), Platform::kSpeed1200));
     EXPECT_EQ(progress.last(), 100);
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -257,9 +255,8 @@ TEST(UploadToPeer, CharactersArePacedAndEveryByteArrives) {
     const QByteArray program = "10 PRINT \"TOLVANE\"\n20 GOTO 10\n";
     EXPECT_EQ(Transfer::UploadProgram(folder.Write(QStringLiteral("tolvane.bas"), program), {}), UploadEnd::Completed);
     const QByteArray expected = "10 PRINT \"TOLVANE\"\r20 GOTO 10\r" + kCompleted;
-    ASSERT_TRUE(bbc.WaitSent(1000));
-    QByteArray received;
-    for (int i = 0; i < 100 && (received = bbc.Received()).size() < expected.size(); ++i) Platform::PumpEvents(10);
+    ASSERT_TRUE(WaitUntil([&] { return bbc.Received().size() >= expected.size(); }));
+    const QByteArray received = bbc.Received();
     EXPECT_EQ(received, expected);
     const QList<qint64> at = bbc.ReceivedTimes();
     ASSERT_EQ(at.size(), received.size());

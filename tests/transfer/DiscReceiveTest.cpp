@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "DiscTransferFixture.h"
+#include "FakeTraceView.h"
 #include "disc/Module1.h"
 #include "transfer/DiscReceive.h"
 #include "transfer/LinkSession.h"
@@ -62,9 +63,11 @@ TEST_P(ReceivesWholeDiscs, ByteForByte) {
     EXPECT_EQ(progress.opened, 1);
     EXPECT_TRUE(progress.closed);
     EXPECT_TRUE(progress.captions.isEmpty()) << "a receive keeps the window's own captions";
-    // (A busy machine may make a track go again: only first attempts are counted.)
-    const QStringList firsts = progress.statuses.filter(QRegularExpression("^Receiving"));
+    // (A busy machine may make a track go again: each track is counted once.)
+    QStringList firsts = progress.statuses;
+    firsts.removeDuplicates();
     ASSERT_EQ(firsts.size(), steps);
+    EXPECT_EQ(firsts.filter(QRegularExpression("^Receiving Track \\d+ of Drive \\d$")).size(), steps);
     EXPECT_EQ(firsts.first(), QStringLiteral("Receiving Track 0 of Drive %1").arg(c.drive));
     const int lastDrive = c.bothSides ? c.drive + 2 : c.drive;
     EXPECT_EQ(firsts.last(), QStringLiteral("Receiving Track %1 of Drive %2").arg(c.tracks - 1).arg(lastDrive));
@@ -74,6 +77,7 @@ TEST_P(ReceivesWholeDiscs, ByteForByte) {
     EXPECT_TRUE(percents.contains(50));
     EXPECT_EQ(percents.last(), 100);
     EXPECT_EQ(sounds, QStringList{"xfer.wav"});
+    ExpectBusyOnlyWhileTheBbcIsAwaited(true);
 
     QStringList requests = Requests();
     requests.removeDuplicates();
@@ -96,13 +100,15 @@ INSTANTIATE_TEST_SUITE_P(Discs, ReceivesWholeDiscs,
 struct TrackFault {
     const char* what;
     Fault fault;
+    QStringList failed;  // what one failed attempt wrote to the trace
 };
 
 class RetriesAfterAFault : public DiscReceive, public ::testing::WithParamInterface<TrackFault> {};
 
-// A failed track is asked for again until it comes; the status line says so
-// and neither it nor the bar moves on meanwhile.
+// A failed track is asked for again until it comes; neither the status line
+// nor the bar moves on meanwhile, and the trace tells each attempt.
 TEST_P(RetriesAfterAFault, UntilTheTrackArrives) {
+    FakeTraceView trace;
     bbc.SetDisc(0, UsedSide(40, 7));
     Fault fault = GetParam().fault;
     fault.command = 'G';
@@ -114,21 +120,43 @@ TEST_P(RetriesAfterAFault, UntilTheTrackArrives) {
     ASSERT_TRUE(Receive(0, false));
     EXPECT_TRUE(tmp.Read("got.img") == UsedSide(40, 7));
     ASSERT_EQ(progress.statuses.size(), 42);
-    EXPECT_EQ(progress.statuses.mid(2, 4), (QStringList{"Receiving Track 2 of Drive 0", "Retrying Track 2 of Drive 0 (1)",
-                                                        "Retrying Track 2 of Drive 0 (2)", "Receiving Track 3 of Drive 0"}));
+    EXPECT_EQ(progress.statuses.mid(2, 4), (QStringList{"Receiving Track 2 of Drive 0", "Receiving Track 2 of Drive 0",
+                                                        "Receiving Track 2 of Drive 0", "Receiving Track 3 of Drive 0"}));
     EXPECT_EQ(progress.percents.mid(1, 4), (QList<int>{5, 5, 5, 7}));
     EXPECT_EQ(Requests().mid(2, 3), (QStringList{"0/2", "0/2", "0/2"}));
+
+    const QStringList traced = TransferTrace(trace.Messages());
+    const qsizetype from = traced.indexOf("Reading Track 2 of Drive 0");
+    const qsizetype to = traced.indexOf("Reading Track 3 of Drive 0");
+    ASSERT_TRUE(from >= 0 && to > from) << traced.join('\n').toStdString();
+    const QStringList arrived{"Reading Track 2 of Drive 0", "Waiting for Track CRC", "Received Track CRC of n",
+                              "My CRC = n"};
+    EXPECT_EQ(traced.mid(from, to - from), GetParam().failed + GetParam().failed + arrived);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RetriesAfterAFault,
-    ::testing::Values(TrackFault{"Silence", {Kind::Silence}}, TrackFault{"DroppedLengthByte", {Kind::DropByte, 1}},
-                      TrackFault{"DroppedPayloadByte", {Kind::DropByte, 30}},
-                      TrackFault{"FlippedPayloadByte", {Kind::FlipByte, 9}}, TrackFault{"WrongCrc", {Kind::WrongCrc}},
-                      TrackFault{"ShortCrc", {Kind::ShortCrc}}, TrackFault{"CrcWithoutDigits", {Kind::CrcWithoutDigits}},
-                      TrackFault{"LengthPastATrack", {Kind::PacketLength, 0, 0, 4481}},
-                      TrackFault{"UnknownEscape", {Kind::BadEscape}},
-                      TrackFault{"StalledPayload", {Kind::DelayAt, 20, 300}}),
+    ::testing::Values(
+        TrackFault{"Silence", {Kind::Silence}, {"Reading Track 2 of Drive 0", "Timeout waiting for response"}},
+        TrackFault{"DroppedLengthByte", {Kind::DropByte, 1},
+                   {"Reading Track 2 of Drive 0", "Incorrect packet length received"}},
+        TrackFault{"DroppedPayloadByte", {Kind::DropByte, 30},
+                   {"Reading Track 2 of Drive 0", "Track Decompression Failed - Track Length = 2283"}},
+        TrackFault{"FlippedPayloadByte", {Kind::FlipByte, 9},
+                   {"Reading Track 2 of Drive 0", "Waiting for Track CRC", "Received Track CRC of n", "My CRC = n",
+                    "Mismatch in CRC"}},
+        TrackFault{"WrongCrc", {Kind::WrongCrc},
+                   {"Reading Track 2 of Drive 0", "Waiting for Track CRC", "Received Track CRC of n", "My CRC = n",
+                    "Mismatch in CRC"}},
+        TrackFault{"ShortCrc", {Kind::ShortCrc}, {"Reading Track 2 of Drive 0", "Waiting for Track CRC"}},
+        TrackFault{"CrcWithoutDigits", {Kind::CrcWithoutDigits},
+                   {"Reading Track 2 of Drive 0", "Waiting for Track CRC", "Received Track CRC of n", "My CRC = n",
+                    "Mismatch in CRC"}},
+        TrackFault{"LengthPastATrack", {Kind::PacketLength, 0, 0, 4481},
+                   {"Reading Track 2 of Drive 0", "Incorrect packet length received"}},
+        TrackFault{"UnknownEscape", {Kind::BadEscape}, {"Reading Track 2 of Drive 0", "Unknown ESCAPE sequence"}},
+        TrackFault{"StalledPayload", {Kind::DelayAt, 20, 2000},
+                   {"Reading Track 2 of Drive 0", "Timeout waiting for response"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct Refusal {
@@ -153,6 +181,7 @@ TEST_P(RefusesBeforeAnyTrack, WithAMessage) {
     EXPECT_TRUE(Requests().isEmpty());
     EXPECT_EQ(progress.opened, 0);
     EXPECT_TRUE(sounds.isEmpty());
+    ExpectBusyOnlyWhileTheBbcIsAwaited(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,7 +272,8 @@ TEST_F(DiscReceive, WithoutPlayWaveNoSoundIsPlayed) {
 struct AbortPoint {
     const char* what;
     QString status;  // pressed when the status line first reads this
-    int afterMs;     // 0: at once; else this long after, while the link waits
+    // Empty: at once; else as soon as this holds, while the link waits.
+    std::function<bool(const SimulatedBbc&)> when;
     std::optional<Fault> fault;
 };
 
@@ -255,7 +285,10 @@ TEST_P(AbortsCleanly, LeavingTheOldFile) {
     const AbortPoint& c = GetParam();
     bbc.SetDisc(0, UsedSide(80, 4));
     if (c.fault) bbc.QueueFault(*c.fault);
-    AbortAt(c.status, c.afterMs);
+    if (c.when)
+        AbortAt(c.status, [this, when = c.when] { return when(bbc); });
+    else
+        AbortAt(c.status);
     tmp.Write("got.img", "the user's old image");
     EXPECT_FALSE(Receive(0, false));
     EXPECT_TRUE(Module1::TXAbort);
@@ -277,10 +310,13 @@ TEST_P(AbortsCleanly, LeavingTheOldFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, AbortsCleanly,
-    ::testing::Values(AbortPoint{"BeforeTheFirstTrack", "Receiving Track 0 of Drive 0", 0, {}},
-                      AbortPoint{"MidDisc", "Receiving Track 37 of Drive 0", 0, {}},
-                      AbortPoint{"WhileATrackComes", "Receiving Track 5 of Drive 0", 1, {}},
-                      AbortPoint{"WhileATrackIsAwaited", "Receiving Track 0 of Drive 0", 300,
+    ::testing::Values(AbortPoint{"BeforeTheFirstTrack", "Receiving Track 0 of Drive 0", {}, {}},
+                      AbortPoint{"MidDisc", "Receiving Track 37 of Drive 0", {}, {}},
+                      // At the first turn of the event loop after the request: inside the wait for the packet.
+                      AbortPoint{"WhileATrackComes", "Receiving Track 5 of Drive 0",
+                                 [](const SimulatedBbc&) { return true; }, {}},
+                      AbortPoint{"WhileATrackIsAwaited", "Receiving Track 0 of Drive 0",
+                                 [](const SimulatedBbc& b) { return b.Received().endsWith("G0\r0\r"); },
                                  Fault{Kind::Silence, 0, 0, 0, 'G'}}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "DiscTransferFixture.h"
+#include "FakeTraceView.h"
 #include "disc/Module1.h"
 #include "transfer/DiscSend.h"
 
@@ -56,11 +57,15 @@ TEST_P(SendsWholeImages, ByteForByte) {
 
     const int steps = bothSides ? 2 * c.tracks : c.tracks;
     EXPECT_EQ(progress.captions, (QStringList{"Send Disc Image", "Send In Progress"}));
-    EXPECT_EQ(progress.statuses.filter(QRegularExpression("^Sending")).size(), steps);
+    QStringList statuses = progress.statuses;
+    statuses.removeDuplicates();  // a busy machine may make a step go again
+    EXPECT_EQ(statuses.filter(QRegularExpression("^Sending Track \\d+ of Drive \\d$")).size(), steps);
+    EXPECT_EQ(statuses.size(), steps);
     EXPECT_EQ(progress.statuses.first(), QStringLiteral("Sending Track 0 of Drive %1").arg(c.drive));
     EXPECT_EQ(progress.percents.last(), 100);
     EXPECT_TRUE(progress.closed);
     EXPECT_EQ(sounds, QStringList{"xfer.wav"});
+    ExpectBusyOnlyWhileTheBbcIsAwaited(true);
     const QByteArray received = bbc.Received();
     EXPECT_TRUE(received.startsWith(QByteArray("**DISC\r*DRIVE ") + QByteArray::number(c.drive) + "\rg"))
         << "the drive is named once, before the first track";
@@ -138,6 +143,7 @@ TEST_F(DiscSend, ARefusedHandshakeSaysSo) {
     EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Problems setting drive 3"});
     EXPECT_EQ(dialogs.messages.value(0).title, "GetDisc Error");
     EXPECT_TRUE(Requests().isEmpty());
+    ExpectBusyOnlyWhileTheBbcIsAwaited(false);
 }
 
 struct SendFault {
@@ -145,13 +151,16 @@ struct SendFault {
     Fault fault;
     bool escape;       // whether the BBC is told to give up (ESC 2) after the failure
     QList<int> shown;  // the first values of the bar: a failed request is asked again at once
+    QStringList traced;  // the trace of track 0, its failures and its arrival
 };
 
 class ResendsAfterAFault : public DiscSend, public ::testing::WithParamInterface<SendFault> {};
 
-// A step that fails is made again until the BBC has the track; the status
-// line says which track is sent again.
+// A step that fails is made again until the BBC has the track. Each attempt
+// at the step announces the track in the status line and the trace; a request
+// asked again within an attempt does not.
 TEST_P(ResendsAfterAFault, UntilTheBbcHasTheTrack) {
+    FakeTraceView trace;
     const QByteArray side = UsedSide(3, 21);
     bbc.QueueFault(GetParam().fault);
     bbc.QueueFault(GetParam().fault);
@@ -168,24 +177,47 @@ TEST_P(ResendsAfterAFault, UntilTheBbcHasTheTrack) {
         EXPECT_EQ(received.mid(starts[i], starts[i + 1] - starts[i]).contains("\x1b\x02"), GetParam().escape)
             << "after failure " << i + 1;
     EXPECT_FALSE(received.mid(starts[2], starts[3] - starts[2]).contains("\x1b\x02")) << "not after the track arrived";
-    EXPECT_TRUE(progress.statuses.contains("Resending Track 0 of Drive 1 (2)"));
     EXPECT_EQ(progress.percents.mid(0, 3), GetParam().shown);
+
+    const QStringList traced = TransferTrace(trace.Messages());
+    const qsizetype from = traced.indexOf("Sending Track 0 of Drive 1");
+    const qsizetype to = traced.indexOf("Sending Track 1 of Drive 1");
+    ASSERT_TRUE(from >= 0 && to > from) << traced.join('\n').toStdString();
+    EXPECT_EQ(traced.mid(from, to - from), GetParam().traced);
+    const QStringList attempts = GetParam().traced.filter(QRegularExpression("^Sending"));
+    const QStringList later{"Sending Track 1 of Drive 1", "Sending Track 2 of Drive 1"};
+    EXPECT_EQ(progress.statuses, attempts + later);
 }
+
+const QStringList kSent{"Waiting for Track CRC", "Received Track CRC of n", "My CRC = n"};
+const QString kTrack0 = "Sending Track 0 of Drive 1";
+const QString kNoMarker = "Received no reply for disc 1 track 0 from BBC";
+const QString kTimeout = "Timeout waiting for response";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ResendsAfterAFault,
-    ::testing::Values(SendFault{"NoMarker", {Kind::Silence, 0, 0, 0, 'g'}, true, {33, 66, 100}},
-                      SendFault{"DamagedMarker", {Kind::FlipByte, 4, 0, 0, 'g'}, true, {33, 66, 100}},
-                      SendFault{"NoCrcReply", {Kind::Silence, 0, 0, 0, '#'}, true, {0, 0, 33}},
-                      SendFault{"ShortCrcReply", {Kind::ShortCrc, 0, 0, 0, '#'}, true, {0, 0, 33}},
-                      SendFault{"WrongCrc", {Kind::WrongCrc, 0, 0, 0, '#'}, false, {0, 0, 33}},
-                      SendFault{"CrcWithoutDigits", {Kind::CrcWithoutDigits, 0, 0, 0, '#'}, false, {0, 0, 33}}),
+    ::testing::Values(
+        SendFault{"NoMarker", {Kind::Silence, 0, 0, 0, 'g'}, true, {33, 66, 100},
+                  QStringList{kTrack0, kTimeout, kNoMarker, kTimeout, kNoMarker} + kSent},
+        SendFault{"DamagedMarker", {Kind::FlipByte, 4, 0, 0, 'g'}, true, {33, 66, 100},
+                  QStringList{kTrack0, kNoMarker, kNoMarker} + kSent},
+        SendFault{"NoCrcReply", {Kind::Silence, 0, 0, 0, '#'}, true, {0, 0, 33},
+                  QStringList{kTrack0, kSent[0], kTimeout, kTrack0, kSent[0], kTimeout, kTrack0} + kSent},
+        SendFault{"ShortCrcReply", {Kind::ShortCrc, 0, 0, 0, '#'}, true, {0, 0, 33},
+                  QStringList{kTrack0, kSent[0], kTrack0, kSent[0], kTrack0} + kSent},
+        SendFault{"WrongCrc", {Kind::WrongCrc, 0, 0, 0, '#'}, false, {0, 0, 33},
+                  QStringList{kTrack0} + kSent + QStringList{"Mismatch in CRC", kTrack0} + kSent +
+                      QStringList{"Mismatch in CRC", kTrack0} + kSent},
+        SendFault{"CrcWithoutDigits", {Kind::CrcWithoutDigits, 0, 0, 0, '#'}, false, {0, 0, 33},
+                  QStringList{kTrack0} + kSent + QStringList{"Mismatch in CRC", kTrack0} + kSent +
+                      QStringList{"Mismatch in CRC", kTrack0} + kSent}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct SendAbort {
     const char* what;
     QString status;
-    int afterMs;
+    // Empty: at once; else as soon as this holds, while the send goes on.
+    std::function<bool(const SimulatedBbc&)> when;
     int track;  // the track being sent
     std::optional<Fault> fault;
 };
@@ -203,7 +235,10 @@ TEST_P(SendAborts, TellingTheBbc) {
         bbc.QueueFault(*c.fault);  // the first attempt fails, the second is aborted
         bbc.QueueFault(*c.fault);
     }
-    AbortAt(c.status, c.afterMs);
+    if (c.when)
+        AbortAt(c.status, [this, when = c.when] { return when(bbc); });
+    else
+        AbortAt(c.status);
     EXPECT_FALSE(Send(image, 0, 1));
     EXPECT_FALSE(Module1::TXAbort);
     EXPECT_TRUE(bbc.Received().endsWith("\x1b\x02"));
@@ -223,9 +258,16 @@ TEST_P(SendAborts, TellingTheBbc) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, SendAborts,
-    ::testing::Values(SendAbort{"BeforeTheFirstTrack", "Sending Track 0 of Drive 0", 0, 0, {}},
-                      SendAbort{"InsideAPacket", "Sending Track 2 of Drive 0", 150, 2, {}},
-                      SendAbort{"WhileTheMarkerIsAwaited", "Resending Track 0 of Drive 0 (1)", 100, 0,
+    ::testing::Values(SendAbort{"BeforeTheFirstTrack", "Sending Track 0 of Drive 0", {}, 0, {}},
+                      SendAbort{"InsideAPacket", "Sending Track 2 of Drive 0",
+                                [](const SimulatedBbc& b) {
+                                    const QByteArray got = b.Received();
+                                    const qsizetype request = got.lastIndexOf("g0\r2\r");
+                                    return request >= 0 && got.size() - request > 100;  // the packet has begun
+                                },
+                                2, {}},
+                      SendAbort{"WhileTheMarkerIsAwaited", "Sending Track 0 of Drive 0",
+                                [](const SimulatedBbc& b) { return b.Received().count("g0\r0\r") == 2; }, 0,
                                 Fault{Kind::Silence, 0, 0, 0, 'g'}}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -1,8 +1,9 @@
 #include "DiscTransferFixture.h"
 
-#include <QTimer>
+#include <QRegularExpression>
 
 #include "disc/Module1.h"
+#include "platform/BusyCursor.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ public:
     void SetStatus(const QString& text) override {
         EXPECT_FALSE(record_.closed) << "the window is written to after it closed";
         record_.statuses << text;
+        record_.seen << QStringLiteral("status");
         if (record_.onStatus) record_.onStatus(text);
     }
     void SetPercent(int percent) override { record_.percents << percent; }
@@ -29,32 +31,58 @@ private:
 
 void DiscTransferTest::SetUp() {
     ASSERT_FALSE(bbc.PortPath().isEmpty()) << "no pseudo-terminal";
-    // The BBC waits 200 ms for each packet byte, and gives up a packet that
-    // stopped coming before the PC's drain (300 ms of silence) ends, as the
-    // real ones do (1 s and 2 s).
-    bbc.SetWaitScale(0.2);
     port.SetPortName(bbc.PortPath());
     // The simulated BBC writes each reply at once: a short gap ends it safely.
-    Module8::LinkTimeouts t = LinkHarness::Fast();
+    // It gives up a packet that stopped coming after 1 s without a byte, as
+    // the real one does, before the PC's drain ends (2 s on the real line).
+    Module8::LinkTimeouts t = LinkHarness::Simulated();
     t.replyGap = 30;
-    t.drainSilence = 300;
+    t.drainSilence = 1500;
     link = std::make_unique<LinkHarness>(port, t);
+    Platform::SetBusyCursorSwitch([this](bool busy) {
+        progress.seen << (busy                         ? QStringLiteral("busy")
+                          : dialogs.messages.isEmpty() ? QStringLiteral("idle")
+                                                       : QStringLiteral("idle after a message"));
+    });
 }
+
+void DiscTransferTest::TearDown() { Platform::SetBusyCursorSwitch(nullptr); }
 
 Transfer::TransferUi DiscTransferTest::Ui() {
     return {[this] { return std::make_unique<RecordedProgress>(progress); }, [this] { return playWave; },
             [this](const QString& name) { sounds << name; }};
 }
 
-void DiscTransferTest::AbortAt(const QString& status, int afterMs) {
-    progress.onStatus = [status, afterMs, done = false](const QString& text) mutable {
+void DiscTransferTest::AbortAt(const QString& status, std::function<bool()> condition) {
+    progress.onStatus = [this, status, condition, done = false](const QString& text) mutable {
         if (done || text != status) return;
         done = true;
-        if (afterMs == 0)
+        if (!condition)
             Module1::TXAbort = true;
         else
-            QTimer::singleShot(afterMs, [] { Module1::TXAbort = true; });
+            abort = std::make_unique<WhenTrue>(condition, [] { Module1::TXAbort = true; });
     };
+}
+
+void DiscTransferTest::ExpectBusyOnlyWhileTheBbcIsAwaited(bool withTracks) const {
+    // Shown and taken back around each wait of the handshake, never left on
+    // over a message box or the progress window.
+    const QString pattern = withTracks ? QStringLiteral("^(busy idle )+(status )+$") : QStringLiteral("^(busy idle )+$");
+    const QString seen = progress.seen.join(QLatin1Char(' ')) + QLatin1Char(' ');
+    EXPECT_TRUE(QRegularExpression(pattern).match(seen).hasMatch()) << seen.toStdString();
+}
+
+QStringList DiscTransferTest::TransferTrace(const QStringList& messages) {
+    static const QRegularExpression crcValue(QStringLiteral("(CRC of |CRC = )\\d+"));
+    QStringList lines;
+    for (QString m : messages) {
+        if (m.startsWith(QLatin1String("TX: ")) || m.startsWith(QLatin1String("RX: ")) ||
+            m.startsWith(QLatin1String("Compressed Packet Size ")))
+            continue;
+        m.chop(2);  // CR LF
+        lines << m.replace(crcValue, QStringLiteral("\\1n"));
+    }
+    return lines;
 }
 
 QByteArray DiscTransferTest::UsedSide(int tracks, int seed) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSoundEffect>
 #include <QTest>
 #include <QTimer>
 
@@ -117,12 +118,11 @@ protected:
         ASSERT_FALSE(bbc.PortPath().isEmpty()) << "no pseudo-terminal";
         const QString path = bbc.PortPath();
         Platform::SetSerialPortLister([path] { return QStringList{path}; });
-        Module8::LinkTimeouts t = LinkHarness::Fast();
+        Module8::LinkTimeouts t = LinkHarness::Simulated();
         t.replyGap = 30;
-        t.drainSilence = 300;
+        t.drainSilence = 1500;  // longer than the simulated BBC's 1 s wait for a packet byte
         Module8::Timeouts() = t;
         LinkHarness::ResetLink();
-        bbc.SetWaitScale(0.2);
         // The program's resources folder, with the sound in it.
         Platform::SetExecutableFileForTests(tmp.Path("fennick"));
         QDir().mkdir(tmp.Path("fennick Resources"));
@@ -292,12 +292,14 @@ TEST_F(TransferMenus, TheSoundIsPlayedOnlyWhereItIs) {
     ModHard::PlayWAV("xfer.wav");
     EXPECT_EQ(played.size(), 1);
 
-    // The system's own output takes a file that is no sound quietly (or there is no output).
+    // The system's own output takes a file that is no sound quietly (or there
+    // is no output), and lets go of it once it has failed to load.
     QDir().mkdir(tmp.Path("fennick Resources"));
     tmp.Write("fennick Resources/xfer.wav", "not a sound");
     ModHard::SetSoundPlayer(nullptr);
     ModHard::PlayWAV("xfer.wav");
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QCoreApplication::instance()->findChildren<QSoundEffect*>().isEmpty(); }, 30000));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 }  // namespace

@@ -28,7 +28,10 @@ public:
         writes << bytes;
         if (onWrite) onWrite(int(writes.size()));
     }
-    void Poll() override { ++polls; }
+    void Poll() override {
+        ++polls;
+        if (onPoll) onPoll();
+    }
     QByteArray ReadAll() override { return std::exchange(pending_, QByteArray()); }
 
     // Delivers bytes after ms milliseconds of the event loop.
@@ -42,6 +45,20 @@ public:
     void DeliverSpaced(const QList<QByteArray>& pieces, int ms) {
         for (int i = 0; i < pieces.size(); ++i) Deliver(pieces[i], ms * (i + 1));
     }
+    // Hands the pieces over one at a time, each as the link next polls the
+    // port while it waits: input that comes during a wait, however slow the
+    // machine. Polls after the last piece run afterwards (for instance the
+    // link's timer action, so a wait runs out at once).
+    void FeedOnPolls(QList<QByteArray> pieces, std::function<void()> afterwards = {}) {
+        onPoll = [this, pieces, afterwards]() mutable {
+            if (pieces.isEmpty()) {
+                if (afterwards) afterwards();
+                return;
+            }
+            pending_ += pieces.takeFirst();
+            DataAvailable();
+        };
+    }
     QByteArray Written() const { return writes.join(); }
 
     int speed = Platform::kSpeed19200;
@@ -51,6 +68,7 @@ public:
     int polls = 0;
     QList<QByteArray> writes;
     std::function<void(int)> onWrite;  // after each write, with the count so far
+    std::function<void()> onPoll;       // each time the link polls the port
 
 private:
     QString name_;

@@ -7,6 +7,7 @@
 #include "support/FakeDialogs.h"
 #include "support/LinkHarness.h"
 #include "transfer/Link.h"
+#include "transfer/TrackPackets.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ TEST_F(LinkLayer, AByteArrivingAsTheWaitRunsOutWaitsForTheNextCall) {
 }
 
 TEST_F(LinkLayer, ALateTimerActionChangesNothing) {
-    line.Deliver("y", 5);
-    EXPECT_EQ(Module8::get_char(1000), 'y');
+    line.FeedOnPolls({"y"});
+    EXPECT_EQ(Module8::get_char(60000), 'y');
     Module8::TimerAction();
     EXPECT_FALSE(Module1::RXTimeout);
 }
@@ -69,14 +70,17 @@ TEST_F(LinkLayer, AFullRingDropsNewBytesAndTheReaderFailsAtTheGap) {
 
 struct ReplyCase {
     const char* what;
-    QList<QByteArray> pieces;  // delivered 40 ms apart
+    QList<QByteArray> pieces;  // each handed over while the link waits
     int limit;
     bool ok;
     QByteArray reply;
     int traceLines;
 };
 
+// The waits run out only when the line has nothing more to hand over, so a
+// busy machine cannot end a reply early.
 TEST_F(LinkLayer, RepliesOfThreeCharactersOrMoreCount) {
+    Module8::Timeouts().replyFirst = Module8::Timeouts().replyGap = 60000;
     const ReplyCase cases[] = {
         {"nothing", {}, 65535, false, "", 1},
         {"one character", {"a"}, 65535, false, "a", 0},
@@ -88,20 +92,26 @@ TEST_F(LinkLayer, RepliesOfThreeCharactersOrMoreCount) {
     for (const ReplyCase& c : cases) {
         LinkHarness::ResetLink();
         FakeTraceView trace;
-        line.DeliverSpaced(c.pieces, 40);
+        line.FeedOnPolls(c.pieces, &Module8::TimerAction);
         QByteArray reply = "old";
         EXPECT_EQ(Module8::Get_Response(reply, c.limit), c.ok) << c.what;
         EXPECT_EQ(reply, c.reply) << c.what;
         EXPECT_EQ(trace.lines.size(), c.traceLines) << c.what;
         if (c.traceLines == 1)
-            EXPECT_TRUE(trace.Messages()[0].startsWith(c.ok ? "RX: 0000 : " : "Timeout waiting for response")) << c.what;
+            EXPECT_TRUE(trace.Messages().value(0).startsWith(c.ok ? "RX: 0000 : " : "Timeout waiting for response"))
+                << c.what;
     }
     EXPECT_EQ(Module1::RXLen, 3000 - 1024) << "the rest waits for the next call";
 }
 
-TEST_F(LinkLayer, AGapLongerThanTheLimitEndsTheReply) {
-    line.Deliver("first", 0);
-    line.Deliver("second", 400);
+TEST_F(LinkLayer, AGapAsLongAsTheLimitEndsTheReply) {
+    Module8::Timeouts().replyFirst = 60000;
+    line.FeedOnPolls({"first"});
+    // "second" arrives only as the wait after "first" runs out.
+    link.timer.SetAction([sent = false]() mutable {
+        Module8::TimerAction();
+        if (!std::exchange(sent, true)) Module8::StoreReceived("second");
+    });
     QByteArray reply;
     EXPECT_TRUE(Module8::Get_Response(reply, 65535));
     EXPECT_EQ(reply, "first");
@@ -170,33 +180,88 @@ TEST_F(LinkLayer, TheStopFlagSilencesWrites) {
 }
 
 TEST_F(LinkLayer, TheDrainWaitsForSilenceAfterTheLastByte) {
+    // Silence four times the bytes' spacing: a busy machine stalling the test
+    // for a moment does not turn their spacing into silence.
+    Module8::Timeouts().drainSilence = 600;
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(Module8::Swallow_Rubbish());
-    EXPECT_GE(clock.elapsed(), 200);
+    EXPECT_GE(clock.elapsed(), 600);
     line.DeliverSpaced({"a", "b", "c"}, 150);
     clock.restart();
     EXPECT_TRUE(Module8::Swallow_Rubbish());
-    EXPECT_GE(clock.elapsed(), 450 + 200);
+    EXPECT_GE(clock.elapsed(), 450 + 600);
     EXPECT_EQ(Module1::RXLen, 0);
 }
 
 TEST_F(LinkLayer, TheDrainEndsOnANoisyLineAtItsCeilingOrOnAbort) {
+    // A byte waits at every poll: the line never falls silent, however slow the machine.
+    Module8::Timeouts().drainSilence = 60000;
+    int polls = 0;
+    line.onPoll = [&polls] {
+        ++polls;
+        Module8::StoreReceived("~");
+    };
     Module8::Timeouts().drainCeiling = 600;
-    QTimer noise;
-    QObject::connect(&noise, &QTimer::timeout, [] { Module8::StoreReceived("~"); });
-    noise.start(20);
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(Module8::Swallow_Rubbish());
     EXPECT_GE(clock.elapsed(), 600);
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(clock.elapsed(), 10000);
 
+    // The user aborts while the drain reads the twentieth byte.
     Module8::Timeouts().drainCeiling = 60000;
-    QTimer::singleShot(300, [] { Module1::TXAbort = true; });
-    clock.restart();
+    polls = 0;
+    line.onPoll = [&polls] {
+        Module8::StoreReceived("~");
+        if (++polls == 20) Module1::TXAbort = true;
+    };
     EXPECT_FALSE(Module8::Swallow_Rubbish());
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(polls, 20) << "the drain ends with the byte read during the abort";
+}
+
+// Each wait is armed for the protocol's own time, seen through the link's
+// timer at every poll, where the wait runs out at once when nothing is left
+// to hand over.
+TEST_F(LinkLayer, EachWaitIsArmedForTheProtocolsTime) {
+    Module8::Timeouts() = Module8::LinkTimeouts();
+    QList<int> armed;
+    QList<QByteArray> input;
+    line.onPoll = [&] {
+        armed << link.timer.Period();
+        if (input.isEmpty())
+            Module8::TimerAction();
+        else
+            Module8::StoreReceived(input.takeFirst());
+    };
+    Transfer::Track track{};
+    const QByteArray packet = Transfer::EncodeTrack(track);  // 2 length bytes, 44 payload bytes
+    QList<QByteArray> packetBytes;
+    for (const char b : packet) packetBytes << QByteArray(1, b);
+    const QList<int> payloadWaits(packet.size() - 2, 2000);
+    QByteArray reply;
+    int crc = 0;
+    struct Case {
+        const char* what;
+        QList<QByteArray> input;  // one piece a poll
+        std::function<void()> run;
+        QList<int> armed;
+    };
+    const Case cases[] = {
+        {"a reply", {"abc"}, [&] { Module8::Get_Response(reply, 65535); }, {10000, 200}},
+        {"no reply", {}, [&] { Module8::Get_Response(reply, 65535); }, {10000}},
+        {"a packet a byte at a time", packetBytes, [&] { Module8::Get_Track(track, crc); },
+         QList<int>{5000, 1000} + payloadWaits},
+        {"no packet", {}, [&] { Module8::Get_Track(track, crc); }, {5000}},
+        {"the drain", {"x"}, [] { Module8::Swallow_Rubbish(); }, {2000, 2000}},
+    };
+    for (const Case& c : cases) {
+        LinkHarness::ResetLink();
+        armed.clear();
+        input = c.input;
+        c.run();
+        EXPECT_EQ(armed, c.armed) << c.what;
+    }
 }
 
 }  // namespace

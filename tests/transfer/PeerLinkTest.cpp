@@ -33,7 +33,6 @@ public:
 protected:
     void SetUp() override {
         ASSERT_FALSE(bbc.PortPath().isEmpty()) << "no pseudo-terminal";
-        bbc.SetWaitScale(0.2);
         port.SetPortName(bbc.PortPath());
     }
 
@@ -74,7 +73,7 @@ protected:
 
     SimulatedBbc bbc;
     Platform::QtSerialLine port;
-    LinkHarness link{port};
+    LinkHarness link{port, LinkHarness::Simulated()};
 };
 
 TEST_F(PeerLink, TheHandshakeAnswersWithMarkers) {
@@ -165,9 +164,12 @@ TEST_F(PeerLink, ALateOrSilentHandshakeReplyTimesOut) {
     bbc.QueueFault({Kind::Silence});
     EXPECT_EQ(Command(Transfer::DiscCommand()), "");
     EXPECT_EQ(trace.Messages().last(), "Timeout waiting for response\r\n");
-    bbc.QueueFault({Kind::DelayAt, 5, Module8::Timeouts().replyGap * 18 / 10});
+    // Ten times the gap: the PC sees the pause even when a busy machine stalls it for a moment.
+    bbc.QueueFault({Kind::DelayAt, 5, Module8::Timeouts().replyGap * 10});
     EXPECT_FALSE(Transfer::IsMarkerReply(Command(Transfer::DiscCommand()))) << "a pause splits the reply";
-    Module8::Swallow_Rubbish();
+    QByteArray rest;
+    Module8::Get_Response(rest, 65535);
+    EXPECT_EQ(rest, Transfer::kMarkerLine.toByteArray().mid(5) + "\n\r") << "the rest comes after the pause";
     EXPECT_TRUE(Transfer::IsMarkerReply(Command(Transfer::DiscCommand())));
 }
 
@@ -189,13 +191,15 @@ TEST_F(PeerLink, AFloodPastTheRingFailsTheReplyAndTheLinkRecovers) {
 }
 
 TEST_F(PeerLink, ALineThatNeverFallsSilentEndsTheDrainAtItsCeiling) {
-    Module8::Timeouts().drainCeiling = 1500;
+    // Silence far longer than the noise's spacing, which a busy machine may stretch.
+    Module8::Timeouts().drainSilence = 1000;
+    Module8::Timeouts().drainCeiling = 3000;
     bbc.QueueFault({Kind::Noise, 30, 10000});
     Module8::Send_Cmd(Transfer::DiscCommand());
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(Module8::Swallow_Rubbish());
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_LT(clock.elapsed(), 9000) << "ended by the ceiling, long before the noise";
 }
 
 TEST_F(PeerLink, AnAbortedPacketLeavesTheDiscAsItWas) {

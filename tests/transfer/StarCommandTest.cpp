@@ -2,13 +2,17 @@
 // to the end marker, the BBC's error text, and the ways a command ends early.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QTimer>
+#include <QRegularExpression>
 
+#include <optional>
+
+#include "FakeTraceView.h"
 #include "disc/Module1.h"
+#include "platform/BusyCursor.h"
 #include "platform/QtSerialLine.h"
 #include "support/LinkHarness.h"
 #include "support/SimulatedBbc.h"
+#include "support/WhenTrue.h"
 #include "transfer/Replies.h"
 #include "transfer/StarCommand.h"
 
@@ -59,16 +63,19 @@ TEST(ConsoleText, CommandTextIsPrintableAsciiOfLimitedLength) {
 class Output : public Transfer::ConsoleOutput {
 public:
     bool Gone() const override { return gone; }
-    void Show(const QString& text) override { shown += text; }
+    void Show(const QString& text) override {
+        shown += text;
+        seen << QStringLiteral("output");
+    }
     bool gone = false;
     QString shown;
+    QStringList seen;  // "output" for each piece shown, "busy" and "idle" for the busy cursor
 };
 
 class StarCommand : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(bbc.PortPath().isEmpty()) << "no pseudo-terminal";
-        bbc.SetWaitScale(0.2);
         port.SetPortName(bbc.PortPath());
     }
 
@@ -78,7 +85,7 @@ protected:
 
     SimulatedBbc bbc;
     Platform::QtSerialLine port;
-    LinkHarness link{port};
+    LinkHarness link{port, LinkHarness::Simulated()};
     Output out;
 };
 
@@ -124,11 +131,9 @@ TEST_F(StarCommand, AMarkerSplitAcrossTwoChunksEndsTheCommandAtOnce) {
     // The marker starts 10 bytes before the end of the first 1,024-byte chunk.
     const QByteArray output = QByteArray(1014, 'x');
     bbc.SetStarOutput("DUMP", output);
-    Module8::Timeouts().replyFirst = 3000;
-    QElapsedTimer clock;
-    clock.start();
+    FakeTraceView trace;
     EXPECT_EQ(Run("DUMP").end, CommandEnd::Done);
-    EXPECT_LT(clock.elapsed(), 2000) << "ended by the marker, not by a time-out";
+    EXPECT_TRUE(trace.Messages().filter("Timeout").isEmpty()) << "ended by the marker, not by a time-out";
     EXPECT_EQ(out.shown, QString::fromLatin1(output)) << "nothing of the marker shown";
 }
 
@@ -151,9 +156,37 @@ TEST_F(StarCommand, OutputPastTheCapIsCutOffAndTheLineDrained) {
 TEST_F(StarCommand, ClosingTheConsoleDuringACommandAbandonsIt) {
     bbc.SetStarOutput("SLOW", "first\n\r");
     bbc.QueueFault({SimulatedBbc::FaultKind::DelayAt, 0, 400, 0, '*'});
-    QTimer::singleShot(100, [this] { out.gone = true; });
+    // Closed once the command has reached the BBC, while its answer is awaited.
+    WhenTrue closing([this] { return bbc.Received() == "**SLOW\r"; }, [this] { out.gone = true; });
     EXPECT_EQ(Run("SLOW").end, CommandEnd::Abandoned);
+    EXPECT_TRUE(closing.Done());
     EXPECT_TRUE(out.shown.isEmpty()) << "nothing written to a closed console";
+}
+
+// With no BBC there the console would show nothing for the whole wait: the
+// busy cursor shows while an answer is awaited and goes before anything is shown.
+TEST_F(StarCommand, TheBusyCursorShowsWhileTheBbcsAnswerIsAwaited) {
+    Platform::SetBusyCursorSwitch([this](bool busy) { out.seen << (busy ? "busy" : "idle"); });
+    bbc.SetStarOutput("CAT", "$.A\n\r");
+    struct Case {
+        const char* what;
+        std::optional<SimulatedBbc::Fault> fault;
+        QByteArray command;
+        const char* seen;  // a pattern
+    };
+    const Case cases[] = {
+        {"output", {}, "CAT", "^busy idle (output )+$"},
+        {"the BBC's error, awaited after the echo", {}, "NONSENSE", "^busy idle busy idle $"},
+        {"no answer", SimulatedBbc::Fault{SimulatedBbc::FaultKind::Silence, 0, 0, 0, '*'}, "CAT", "^busy idle $"},
+    };
+    for (const Case& c : cases) {
+        out.seen.clear();
+        if (c.fault) bbc.QueueFault(*c.fault);
+        Run(c.command);
+        const QString seen = out.seen.join(' ') + ' ';
+        EXPECT_TRUE(QRegularExpression(c.seen).match(seen).hasMatch()) << c.what << ": " << seen.toStdString();
+    }
+    Platform::SetBusyCursorSwitch(nullptr);
 }
 
 }  // namespace

@@ -5,16 +5,18 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
+#include <optional>
+
+#include "ClosingLines.h"
 #include "MainWindowFixture.h"
 #include "disc/Module1.h"
 #include "platform/AppPaths.h"
-#include "platform/EventPump.h"
 #include "platform/SerialPorts.h"
 #include "prefs/XMLPreferences.h"
 #include "support/LinkHarness.h"
 #include "support/SimulatedBbc.h"
+#include "support/WhenTrue.h"
 #include "transfer/BasicUpload.h"
 #include "transfer/Replies.h"
 #include "transfer/frmCLI.h"
@@ -24,22 +26,15 @@
 
 namespace {
 
-QByteArray Typed(const QList<QByteArray>& lines) {
-    QByteArray bytes;
-    for (const QByteArray& line : lines) bytes += line + '\r';
-    return bytes;
-}
-
 class TolvaneWindows : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         ports = {bbc.PortPath()};
         Platform::SetSerialPortLister([this] { return ports; });
-        Module8::Timeouts() = LinkHarness::Fast();
+        Module8::Timeouts() = LinkHarness::Simulated();
         LinkHarness::ResetLink();
         Module1::gSerialPort = 0;
-        bbc.SetWaitScale(0.2);
     }
     void TearDown() override {
         MainWindowTest::TearDown();
@@ -151,23 +146,24 @@ TEST_F(TolvaneWindows, TheUploadWindowTypesTheProgramAndCloses) {
     bbc.SetUploadMode(true);
     Resources("10 PRINT \"HI\"\n20 END\n");
     Start();
-    WithWindow<frmFirst>("TolvaneSendBasicProgram", [](frmFirst& d) {
+    WithWindow<frmFirst>("TolvaneSendBasicProgram", [this](frmFirst& d) {
         EXPECT_EQ(d.windowTitle(), "Send Basic Program");
         EXPECT_EQ(d.size(), QSize(335, 329));
         EXPECT_EQ(d.StaticText(1)->text(), "1. Make sure the serial cable is well connected");
         EXPECT_EQ(d.StaticText(7)->text(), "*FX 2, 1");
         EXPECT_EQ(d.cmdOK()->text(), "Go");
         EXPECT_TRUE(d.cmdOK()->isDefault());
-        // A second Go while the first types is ignored.
-        QTimer::singleShot(60, &d, [&d] { d.cmdOK()->click(); });
+        // A second Go once the first has begun to type is ignored.
+        WhenTrue again([this] { return !bbc.Received().isEmpty(); }, [&d] { d.cmdOK()->click(); });
         QSignalSpy finished(&d, &QDialog::finished);
         d.cmdOK()->click();
+        EXPECT_TRUE(again.Done());
         EXPECT_EQ(finished.count(), 1);
         EXPECT_EQ(d.pb()->value(), 100);
     });
-    ASSERT_TRUE(bbc.WaitSent(500));
-    Platform::PumpEvents(100);
-    EXPECT_EQ(bbc.Received(), "10 PRINT \"HI\"\r20 END\r" + Typed(Transfer::ClosingLines(true)));
+    const QByteArray expected = "10 PRINT \"HI\"\r20 END\r" + kCompletedClosing;
+    EXPECT_TRUE(WaitUntil([&] { return bbc.Received().size() >= expected.size(); }));
+    EXPECT_EQ(bbc.Received(), expected);
     EXPECT_EQ(window->Serial1()->SpeedCode(), Platform::kSpeed19200);
     EXPECT_TRUE(window->Serial1()->IsOpen());
 }
@@ -179,15 +175,18 @@ TEST_F(TolvaneWindows, CancelOrTheCloseBoxStopsTheUploadAndStillHandsTheKeyboard
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "Cancel");
         bbc.ClearReceived();
-        WithWindow<frmFirst>("TolvaneSendBasicProgram", [closeBox](frmFirst& d) {
-            QTimer::singleShot(300, &d, [&d, closeBox] { closeBox ? (void)d.close() : d.cmdCancel()->click(); });
+        WithWindow<frmFirst>("TolvaneSendBasicProgram", [this, closeBox](frmFirst& d) {
+            // Stopped once the first line has begun to arrive, long before it ends.
+            WhenTrue stop([this] { return bbc.Received().startsWith("10 REM AAA"); },
+                          [&d, closeBox] { closeBox ? (void)d.close() : d.cmdCancel()->click(); });
             d.cmdOK()->click();
+            EXPECT_TRUE(stop.Done());
             EXPECT_EQ(d.LastEnd(), Transfer::UploadEnd::Stopped);
         });
-        Platform::PumpEvents(200);
+        EXPECT_TRUE(WaitUntil([this] { return bbc.Received().endsWith(kStoppedClosing); }));
         const QByteArray received = bbc.Received();
         EXPECT_TRUE(received.startsWith("10 REM AAA"));
-        EXPECT_TRUE(received.endsWith(Typed(Transfer::ClosingLines(false))));
+        EXPECT_TRUE(received.endsWith(kStoppedClosing));
         EXPECT_FALSE(received.contains("20 END"));
         EXPECT_FALSE(Module1::TXAbort);
         EXPECT_EQ(window->Serial1()->SpeedCode(), Platform::kSpeed19200);
@@ -288,6 +287,23 @@ TEST_F(TolvaneWindows, TheConsoleRunsACommandAndShowsItsOutput) {
     });
 }
 
+TEST_F(TolvaneWindows, TheBusyCursorShowsUntilTheBbcAnswersACommand) {
+    bbc.SetStarOutput("CAT", "$.A\n\r");
+    Start();
+    WithWindow<frmCLI>("TolvaneCli", [this](frmCLI& c) {
+        std::optional<Qt::CursorShape> whileAwaited;
+        WhenTrue look([this] { return bbc.Received() == "**CAT\r"; }, [&whileAwaited] {
+            if (const QCursor* cursor = QGuiApplication::overrideCursor()) whileAwaited = cursor->shape();
+        });
+        c.txtCmd()->setText(QStringLiteral("CAT"));
+        QTest::keyClick(c.txtCmd(), Qt::Key_Return);
+        ASSERT_TRUE(look.Done());
+        EXPECT_EQ(whileAwaited, Qt::WaitCursor);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "taken back once the answer has come";
+        EXPECT_EQ(c.rtbCLI()->toPlainText(), "$.A\n");
+    });
+}
+
 TEST_F(TolvaneWindows, ABadCommandShowsTheBbcErrorTextAndKeepsTheInput) {
     Start();
     WithWindow<frmCLI>("TolvaneCli", [](frmCLI& c) {
@@ -305,8 +321,9 @@ TEST_F(TolvaneWindows, ClosingTheConsoleDuringACommandAbandonsIt) {
     bbc.SetStarOutput("SLOW", "late\n\r");
     bbc.QueueFault({SimulatedBbc::FaultKind::DelayAt, 0, 400, 0, '*'});
     Start();
-    WithWindow<frmCLI>("TolvaneCli", [](frmCLI& c) {
-        QTimer::singleShot(100, &c, [&c] {
+    WithWindow<frmCLI>("TolvaneCli", [this](frmCLI& c) {
+        // Once the command has reached the BBC, while its answer is awaited.
+        WhenTrue closing([this] { return bbc.Received() == "**SLOW\r"; }, [&c] {
             // Return again while the command waits is ignored.
             c.txtCmd()->setText(QStringLiteral("AGAIN"));
             QTest::keyClick(c.txtCmd(), Qt::Key_Return);
@@ -314,6 +331,7 @@ TEST_F(TolvaneWindows, ClosingTheConsoleDuringACommandAbandonsIt) {
         });
         c.txtCmd()->setText(QStringLiteral("SLOW"));
         QTest::keyClick(c.txtCmd(), Qt::Key_Return);
+        EXPECT_TRUE(closing.Done());
         EXPECT_TRUE(c.rtbCLI()->toPlainText().isEmpty());
         EXPECT_FALSE(c.Busy());
     });

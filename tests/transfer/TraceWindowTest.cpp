@@ -27,9 +27,8 @@ protected:
         MainWindowTest::SetUp();
         const QString path = bbc.PortPath();
         Platform::SetSerialPortLister([path] { return QStringList{path}; });
-        Module8::Timeouts() = LinkHarness::Fast();
+        Module8::Timeouts() = LinkHarness::Simulated();
         LinkHarness::ResetLink();
-        bbc.SetWaitScale(0.2);
     }
     void TearDown() override {
         if (auto* trace = Trace()) trace->close();

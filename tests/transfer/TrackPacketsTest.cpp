@@ -70,8 +70,8 @@ TEST_F(TrackPackets, AReceivedTrackIsDecodedAndItsCrcAddedToTheOneHandedIn) {
     Track sent;
     for (int i = 0; i < int(sent.size()); ++i) sent[i] = std::uint8_t(i * 7 / 300);
     const QByteArray packet = Transfer::EncodeTrack(sent);
-    line.Deliver(packet.left(10), 50);
-    line.Deliver(packet.mid(10), 120);
+    Module8::Timeouts().packetLow = Module8::Timeouts().packetHigh = Module8::Timeouts().packetByte = 60000;
+    line.FeedOnPolls({packet.left(10), packet.mid(10)});  // in two pieces, as the link waits
     Track got{};
     int crc = 0;
     ASSERT_TRUE(Module8::Get_Track(got, crc));
