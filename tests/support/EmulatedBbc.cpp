@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <sys/resource.h>
+
 namespace {
 
 QByteArray ReadAll(const QString& path) {
@@ -16,6 +18,17 @@ QByteArray ReadAll(const QString& path) {
 bool WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The emulated BBC stands in for a machine of its own, whose speed the PC's
+// load never touches; on a busy host the emulator, at the host's mercy, would
+// fall so far behind that the link's time-outs run out on a BBC that is only
+// slow. Where the system allows it (as root), the emulator and its line bridge
+// get a high priority; elsewhere they keep theirs.
+void RaisePriorityOf(const QString& pidFile) {
+    bool ok = false;
+    const int pid = ReadAll(pidFile).trimmed().toInt(&ok);
+    if (ok && pid > 0) setpriority(PRIO_PROCESS, id_t(pid), -15);
 }
 
 QString DiscPath(const QTemporaryDir& work, int drive) { return work.filePath(QStringLiteral("disc%1.ssd").arg(drive)); }
@@ -116,6 +129,8 @@ bool EmulatedBbc::Start(const QByteArray& disc0, const QByteArray& disc1) {
         error_ = QStringLiteral("the emulator's serial line %1 did not appear").arg(tty_);
         return false;
     }
+    for (const char* process : {"mame.pid", "socat.pid"})
+        RaisePriorityOf(work_->filePath(QStringLiteral("bbc/") + QLatin1String(process)));
     return true;
 }
 
