@@ -386,18 +386,7 @@ void RunSide(benchmark::State& state, bool dense) {
             state.SkipWithError(("the disc's timing did not come: " + said.right(200)).toStdString().c_str());
             return;
         }
-        bool running = false;
-        Module8::Timeouts().replyFirst = 1000;
-        Module8::Timeouts().drainSilence = 300;
-        while (!running && waited.elapsed() < 600000) {
-            Module8::Send_Cmd("*");
-            Module8::Send_Cmd(Transfer::DiscCommand());
-            QByteArray reply;
-            Module8::Get_Response(reply, 65535);
-            running = Transfer::IsMarkerReply(reply);
-            Module8::Swallow_Rubbish();
-        }
-        Module8::Timeouts() = Module8::LinkTimeouts();
+        const bool running = LinkHarness::AwaitProgram(waited, 600000);
         if (!running) {
             state.SkipWithError("the BBC-side program did not start");
             return;

@@ -1,6 +1,7 @@
 #include "support/LinkHarness.h"
 
 #include "disc/Module1.h"
+#include "transfer/Replies.h"
 
 LinkHarness::LinkHarness(Platform::SerialLine& port, const Module8::LinkTimeouts& timeouts) : port_(port) {
     ResetLink();
@@ -53,4 +54,20 @@ void LinkHarness::ResetLink() {
     Module1::RXTimeout = false;
     Module1::TXAbort = false;
     Module1::gSerialPortOpen = false;
+}
+
+bool LinkHarness::AwaitProgram(const QElapsedTimer& since, qint64 limitMs) {
+    bool running = false;
+    Module8::Timeouts().replyFirst = 1000;
+    Module8::Timeouts().drainSilence = 300;
+    while (!running && since.elapsed() < limitMs) {
+        Module8::Send_Cmd("*");
+        Module8::Send_Cmd(Transfer::DiscCommand());
+        QByteArray reply;
+        Module8::Get_Response(reply, 65535);
+        running = Transfer::IsMarkerReply(reply);
+        Module8::Swallow_Rubbish();
+    }
+    Module8::Timeouts() = Module8::LinkTimeouts();
+    return running;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 #include "platform/OneShotTimer.h"
 #include "platform/SerialLine.h"
 #include "transfer/Link.h"
@@ -27,6 +29,10 @@ public:
     static Module8::LinkTimeouts Emulated();
     // The receive ring empty and every flag of the link cleared.
     static void ResetLink();
+    // Asks "*DISC" until the BBC-side program answers it with its marker (it
+    // does once it listens at 19200 baud) or `since` passes `limitMs`; the
+    // protocol's waits are in force afterwards. True when it answered.
+    static bool AwaitProgram(const QElapsedTimer& since, qint64 limitMs);
 
     Platform::OneShotTimer timer;
 

@@ -114,20 +114,9 @@ protected:
         link = std::make_unique<LinkHarness>(port, Module8::LinkTimeouts());
         ASSERT_TRUE(Module8::Send_Char(QByteArray()));  // opens the port
         if (!running) {
-            // The program answers "*DISC" once it listens at 19200 baud.
             QElapsedTimer clock;
             clock.start();
-            Module8::Timeouts().replyFirst = 1000;
-            Module8::Timeouts().drainSilence = 300;
-            while (!running && clock.elapsed() < 90000) {
-                Module8::Send_Cmd("*");
-                Module8::Send_Cmd(Transfer::DiscCommand());
-                QByteArray reply;
-                Module8::Get_Response(reply, 65535);
-                running = Transfer::IsMarkerReply(reply);
-                Module8::Swallow_Rubbish();
-            }
-            Module8::Timeouts() = Module8::LinkTimeouts();
+            running = LinkHarness::AwaitProgram(clock, 90000);
             ASSERT_TRUE(running) << "the program did not start on the emulated BBC";
         }
     }
